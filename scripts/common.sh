@@ -1,0 +1,16 @@
+# Shared by the run and test scripts: the packages the build needs and one configure-and-build step.
+# Sourced, not run.
+
+LUMORA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+LUMORA_BUILD_PACKAGES=(
+  build-essential cmake ninja-build pkg-config
+  libgtest-dev libgmock-dev libbenchmark-dev
+)
+
+# build_tree DIR [cmake options...]: configure DIR once, then build everything in it.
+build_tree() {
+  local dir=$1; shift
+  cmake -S "$LUMORA_ROOT" -B "$dir" -G Ninja "$@" >/dev/null
+  cmake --build "$dir" --parallel
+}

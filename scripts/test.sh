@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds every target with warnings as errors and runs every test, first plainly and then
+# under AddressSanitizer and UndefinedBehaviorSanitizer. Any failure or sanitizer report fails.
+set -euo pipefail
+source "$(dirname "$0")/common.sh"
+
+bash "$LUMORA_ROOT/scripts/ensure-packages.sh" "${LUMORA_BUILD_PACKAGES[@]}"
+
+run_suite() {
+  local dir=$1; shift
+  build_tree "$dir" -DLUMORA_WERROR=ON "$@"
+  ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)"
+}
+
+echo "== plain build"
+run_suite "$LUMORA_ROOT/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+echo "== AddressSanitizer and UndefinedBehaviorSanitizer"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+run_suite "$LUMORA_ROOT/build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DLUMORA_SANITIZE=ON
+
+echo "All tests passed."
