@@ -1,0 +1,125 @@
+#include "logder.h"
+
+#include <cmath>
+
+#include "miegxf.h"
+
+namespace scatcal {
+namespace {
+
+constexpr double kRatioTolerance = 1.0e-12;
+constexpr double kIndexGuard = 0.001;
+
+// One continued-fraction value (numerator or denominator) with its zero mark. A value that comes
+// out exactly zero is replaced by 1 and marked, so the next step divides by nothing.
+struct MarkedTerm {
+    Complex value;
+    bool marked = false;
+    int16_t code;
+
+    void advance(Complex alpha, int16_t& ierr)
+    {
+        if (!marked) {
+            value = alpha - reciprocal(value);
+            if (value == Complex{0.0, 0.0}) {
+                marked = true;
+                value = {1.0, 0.0};
+            }
+            return;
+        }
+        ierr = code;
+        if (value == Complex{1.0, 0.0}) {
+            value = {2.0, 0.0};
+        } else {
+            value = alpha;
+            marked = false;
+        }
+    }
+};
+
+bool ratioSettled(Complex r)
+{
+    // A ratio that is no longer a number ends the fraction too: nothing after it can settle.
+    if (std::isnan(r.re) || std::isnan(r.im)) {
+        return true;
+    }
+    return std::fabs(r.re - 1.0) < kRatioTolerance && std::fabs(r.im) < kRatioTolerance;
+}
+
+// Table entry of an order in the current block, counted from 1; 0 when outside 1..600.
+int tableEntry(double order, const LogDerTable& table)
+{
+    const double entry = std::trunc(table.nstore + order - table.ntop + kIndexGuard);
+    return (entry >= 1.0 && entry <= kTableSize) ? static_cast<int>(entry) : 0;
+}
+
+// Downward recurrence of R(k) = J(k - 1/2, z) / J(k + 1/2, z), started from the continued
+// fraction at the block's top: R(k) = (2k + 1)/z - 1/R(k + 1), and D(k) = R(k) - k/z.
+void fillBlock(Complex z, LogDerTable& table, int16_t& ierr)
+{
+    table.ntop += table.nstore;
+    const double nbot = table.ntop - table.nstore + 1;
+    const Complex zInv = reciprocal(z);
+
+    Complex r = besselRatio(table.ntop + 0.5, z, ierr);
+    for (double k = table.ntop;;) {
+        const int entry = tableEntry(k, table);
+        if (entry == 0) {
+            ierr = SCATCAL_FILL_INDEX;
+        } else {
+            table.dntab[entry - 1] = r - k * zInv;
+        }
+        k -= 1.0;
+        if (k < nbot) {
+            break;
+        }
+        r = (2.0 * k + 1.0) * zInv - reciprocal(r);
+    }
+}
+
+}  // namespace
+
+Complex besselRatio(double nu, Complex z, int16_t& ierr)
+{
+    const Complex w = 2.0 * reciprocal(z);
+    auto alpha = [&](double j) { return (nu + j - 1.0) * w; };
+
+    MarkedTerm numerator{alpha(1), false, SCATCAL_ZERO_NUMERATOR};
+    MarkedTerm denominator{alpha(2), false, SCATCAL_ZERO_DENOMINATOR};
+    Complex ratio = numerator.value;
+    numerator.value = alpha(2) - reciprocal(numerator.value);
+
+    for (double j = 2;; j += 1.0) {
+        const Complex r = numerator.value / denominator.value;
+        ratio = ratio * r;
+        if (ratioSettled(r)) {
+            return ratio;
+        }
+        const Complex next = alpha(j + 1);
+        numerator.advance(next, ierr);
+        denominator.advance(next, ierr);
+    }
+}
+
+Complex logder(double order, Complex z, LogDerTable& table, int16_t& ierr)
+{
+    if (order < 1.5) {
+        // A negative estimate (never for M + K >= 0) gives an empty block whose indices the
+        // guards reject; a NaN one takes the full table.
+        table.nstore = table.nest < kTableSize
+                           ? static_cast<int>(std::trunc(std::fmax(table.nest, 0.0)))
+                           : kTableSize;
+        table.ntop = 0;
+    }
+    if (!(table.ntop + 1 > order)) {
+        fillBlock(z, table, ierr);
+    }
+    const int entry = tableEntry(order, table);
+    if (entry == 0) {
+        ierr = SCATCAL_READ_INDEX;
+        return {};
+    }
+    return table.dntab[entry - 1];
+}
+
+}  // namespace scatcal

@@ -1,0 +1,186 @@
+#include "series.h"
+
+#include <cmath>
+
+#include "miegxf.h"
+
+namespace scatcal {
+namespace {
+
+constexpr double kTableLimit = 600;
+constexpr double kCoefficientTolerance = 1.0e-7;
+constexpr double kChangeTolerance = 1.0e-7;
+constexpr double kCoefficientFloor = 1.0e-35;
+constexpr double kMinimumOrder = 8;
+
+// a(n) = (G psi(n) - psi(n-1)) / (G xi(n) - xi(n-1)) with G = D(n)/m + n/X for a(n) and
+// G = m D(n) + n/X for b(n) (Bohren and Huffman 4.88, in the logarithmic-derivative form).
+Complex coefficient(Complex g, Complex xi, Complex xiPrev)
+{
+    const Complex numerator{g.re * xi.re - xiPrev.re, g.im * xi.re};
+    return numerator / (g * xi - xiPrev);
+}
+
+void queueAngularTerm(WorkArea& work, double n, Complex a, Complex b)
+{
+    if (work.nang == 0) {
+        return;
+    }
+    work.pending[work.pendingCount++] = angularTerm(n, a, b);
+    if (work.pendingCount == kPendingTerms) {
+        flushAngles(work);
+    }
+}
+
+struct RayleighFactors {
+    double q;    // 2 M K
+    double den;  // |m^2 + 2|^2
+    double f;    // |(m^2 - 1)/(m^2 + 2)|^2
+};
+
+RayleighFactors rayleighFactors(const WorkArea& work)
+{
+    const double m = work.realIndex, k = work.imagIndex;
+    const double u = m * m - k * k - 1.0;
+    const double v = u + 3.0;
+    const double q = 2.0 * m * k;
+    const double den = v * v + q * q;
+    return {q, den, (u * u + q * q) / den};
+}
+
+bool converged(double n, double coefficientNorm, double relativeChange)
+{
+    const bool smallCoefficients =
+        (coefficientNorm < kCoefficientTolerance && n > kMinimumOrder) ||
+        coefficientNorm < kCoefficientFloor;
+    return smallCoefficients && relativeChange < kChangeTolerance;
+}
+
+}  // namespace
+
+void startComputation(WorkArea& work, float realIndex, float imagIndex, float x, int nang)
+{
+    work.x = x;
+    work.realIndex = realIndex;
+    work.imagIndex = imagIndex;
+    work.nang = nang;
+    work.m = {work.realIndex, -work.imagIndex};
+    work.mInv = reciprocal(work.m);
+    work.xInv = 1.0 / work.x;
+    work.z = work.x * work.m;
+    work.ierr = SCATCAL_OK;
+    work.table.nest = (work.realIndex + work.imagIndex) * work.x + 9.0;
+    if (work.table.nest > kTableLimit) {
+        work.ierr = SCATCAL_TABLE_IN_BLOCKS;
+    }
+    // Well past where the convergence test ends the series (about X + 4 X^(1/3) + 2, Wiscombe
+    // 1980): a series that has not converged here never will.
+    work.termLimit = std::trunc(work.x + 8.0 * std::cbrt(work.x) + 10.0);
+    work.pendingCount = 0;
+}
+
+Efficiencies smallParticleEfficiencies(const WorkArea& work)
+{
+    const RayleighFactors r = rayleighFactors(work);
+    const double qsca = std::pow(work.x, 4.0) * r.f * 2.66667;
+    const double qabs = r.q * work.x * 12.0 / r.den;
+    return {qsca + qabs, qsca, qsca * 1.5, qabs};
+}
+
+void smallParticleIntensities(const WorkArea& work, const float* mu, float* i1, float* i2,
+                              float* pfn)
+{
+    const double intensity1 = std::pow(work.x, 6.0) * rayleighFactors(work).f;
+    for (int j = 0; j < work.nang; ++j) {
+        const double cosine = mu[j];
+        const double intensity2 = cosine * cosine * intensity1;
+        i1[j] = static_cast<float>(intensity1);
+        i2[j] = static_cast<float>(intensity2);
+        pfn[j] = static_cast<float>((intensity1 + intensity2) * 0.5);
+    }
+}
+
+void startSeries(WorkArea& work, const float* mu)
+{
+    SeriesState& s = work.series;
+    const double sinX = std::sin(work.x), cosX = std::cos(work.x);
+    const Complex xi0{sinX, cosX};
+    const Complex xiMinus1{cosX, -sinX};
+    const Complex xi1 = work.xInv * xi0 - xiMinus1;
+
+    const Complex d1 = logder(1.0, work.z, work.table, work.ierr);
+    const Complex ga = d1 * work.mInv + Complex{work.xInv, 0.0};
+    const Complex gb = work.m * d1 + Complex{work.xInv, 0.0};
+    s.a = coefficient(ga, xi1, xi0);
+    s.b = coefficient(gb, xi1, xi0);
+
+    // Term 1 with (2n + 1)/(n (n + 1)) = 1.5 folded into the coefficients.
+    const Complex a = 1.5 * s.a, b = 1.5 * s.b;
+    s.extinction = 2.0 * (a.re + b.re);
+    s.scattering = (norm(a) + norm(b)) / 0.75;
+    s.backscatter = 2.0 * (a - b);
+    s.sign = 1.0;
+    s.p = 0.0;
+    s.pPrev = 0.0;
+    s.n = 2.0;
+    s.xiPrev = xi0;
+    s.xi = xi1;
+
+    if (work.nang > 0) {
+        startAngles(mu, work.nang, s.a, s.b, work.angularOptions, work.layout, work.angles);
+        work.angularKernel = chooseAngularKernel(work.angularOptions);
+    }
+}
+
+TermOutcome termPass(WorkArea& work)
+{
+    SeriesState& s = work.series;
+    const double n = s.n;
+    const double weight = 2.0 * n + 1.0;
+
+    // Upward recurrence xi(n) = (2n - 1)/X xi(n - 1) - xi(n - 2).
+    const Complex xiNew = ((2.0 * n - 1.0) * work.xInv) * s.xi - s.xiPrev;
+    s.xiPrev = s.xi;
+    s.xi = xiNew;
+
+    const Complex d = logder(n, work.z, work.table, work.ierr);
+    const Complex nOverX{n * work.xInv, 0.0};
+    s.a = coefficient(nOverX + d * work.mInv, s.xi, s.xiPrev);
+    s.b = coefficient(nOverX + d * work.m, s.xi, s.xiPrev);
+
+    s.extinction += weight * (s.a.re + s.b.re);
+    const double coefficientNorm = norm(s.a) + norm(s.b);
+    s.scattering += weight * coefficientNorm;
+    s.sign = -s.sign;
+    s.backscatter = s.backscatter + (weight * s.sign) * (s.a - s.b);
+    s.pPrev = s.p;
+    s.p = norm(s.backscatter);
+
+    queueAngularTerm(work, n, s.a, s.b);
+
+    // |B|^2 exactly zero leaves the change undefined: count it as not settled.
+    const double relativeChange = s.p == 0.0 ? 1.0 : std::fabs((s.p - s.pPrev) / s.p);
+    if (converged(n, coefficientNorm, relativeChange)) {
+        return TermOutcome::Converged;
+    }
+    return n < work.termLimit ? TermOutcome::Continue : TermOutcome::TermLimit;
+}
+
+void flushAngles(WorkArea& work)
+{
+    if (work.pendingCount > 0) {
+        work.angularKernel(work.angles, work.layout, work.pending, work.pendingCount);
+        work.pendingCount = 0;
+    }
+}
+
+Efficiencies finalEfficiencies(const WorkArea& work)
+{
+    const SeriesState& s = work.series;
+    const double c = 2.0 * work.xInv * work.xInv;
+    const double qext = c * s.extinction;
+    const double qsca = c * s.scattering;
+    return {qext, qsca, norm(s.backscatter) * work.xInv * work.xInv, qext - qsca};
+}
+
+}  // namespace scatcal
