@@ -19,9 +19,8 @@ bool sameGrid(const AngleLayout& layout, const uint32_t* bits, int nang, bool us
 }
 
 // Classifies each angle as a slot of its own, a copy of an earlier angle with the same cosine,
-// or the supplementary angle of an earlier one (cosine exactly -mu, mu not zero). Supplementary
-// pairs share one slot: pi(n, -mu) = (-1)^(n-1) pi(n, mu) and tau(n, -mu) = (-1)^n tau(n, mu)
-// hold exactly in floating point, since the recurrences only change signs.
+// or the supplementary angle of an earlier one (cosine exactly -mu, mu not zero), which takes
+// its sums from that angle's slot.
 void layOut(const uint32_t* bits, int nang, bool useSymmetry, AngleLayout& layout)
 {
     constexpr uint32_t kSignBit = 0x80000000u;
@@ -53,21 +52,13 @@ void layOut(const uint32_t* bits, int nang, bool useSymmetry, AngleLayout& layou
     }
 
     int slotOf[kMaxAngles];
-    int paired = 0;
+    int slots = 0;
     for (int j = 0; j < nang; ++j) {
-        if (primaryOf[j] == kNone && hasMirror[j]) {
-            slotOf[j] = paired++;
+        if (primaryOf[j] == kNone) {
+            slotOf[j] = slots++;
         }
     }
-    layout.pairedSlots = paired;
-    layout.unpairedBegin = roundUpToLanes(paired);
-    int next = layout.unpairedBegin;
-    for (int j = 0; j < nang; ++j) {
-        if (primaryOf[j] == kNone && !hasMirror[j]) {
-            slotOf[j] = next++;
-        }
-    }
-    layout.slotEnd = roundUpToLanes(next);
+    layout.slotEnd = roundUpToLanes(slots);
     for (int j = 0; j < nang; ++j) {
         const int primary = primaryOf[j] == kNone ? j : primaryOf[j];
         layout.source[j] = {static_cast<int16_t>(slotOf[primary]), mirrorOf[j]};
@@ -81,8 +72,8 @@ void layOut(const uint32_t* bits, int nang, bool useSymmetry, AngleLayout& layou
 void clearSlots(AngularState& state, int end)
 {
     for (double* array : {state.mu, state.s, state.pi0, state.pi1, state.tau0, state.tau1,
-                          state.s1re, state.s1im, state.s2re, state.s2im, state.r1re, state.r1im,
-                          state.r2re, state.r2im}) {
+                          state.s1aRe, state.s1aIm, state.s1bRe, state.s1bIm, state.s2aRe,
+                          state.s2aIm, state.s2bRe, state.s2bIm}) {
         std::fill(array, array + end, 0.0);
     }
 }
@@ -93,8 +84,15 @@ AngularTerm angularTerm(double n, Complex a, Complex b)
 {
     const double f = (2.0 * n + 1.0) / ((n + 1.0) * n);
     const double below = 1.0 / (n - 1.0);
-    return {(2.0 * n - 1.0) * below, n * below, 2.0 * n - 1.0,
-            a.re * f, a.im * f, b.re * f, b.im * f};
+    AngularTerm term;
+    std::fill_n(term.c1, kLanes, (2.0 * n - 1.0) * below);
+    std::fill_n(term.c2, kLanes, n * below);
+    std::fill_n(term.twoNm1, kLanes, 2.0 * n - 1.0);
+    std::fill_n(term.afRe, kLanes, a.re * f);
+    std::fill_n(term.afIm, kLanes, a.im * f);
+    std::fill_n(term.bfRe, kLanes, b.re * f);
+    std::fill_n(term.bfIm, kLanes, b.im * f);
+    return term;
 }
 
 void startAngles(const float* mu, int nang, Complex a1, Complex b1, const AngularOptions& options,
@@ -120,17 +118,14 @@ void startAngles(const float* mu, int nang, Complex a1, Complex b1, const Angula
         state.s[k] = 1.0 - m * m;
         state.pi1[k] = 1.0;
         state.tau1[k] = m;
-        state.s1re[k] = a.re + b.re * m;
-        state.s1im[k] = a.im + b.im * m;
-        state.s2re[k] = a.re * m + b.re;
-        state.s2im[k] = a.im * m + b.im;
-        if (k < layout.pairedSlots) {
-            const double minusM = -m;
-            state.r1re[k] = a.re + b.re * minusM;
-            state.r1im[k] = a.im + b.im * minusM;
-            state.r2re[k] = a.re * minusM + b.re;
-            state.r2im[k] = a.im * minusM + b.im;
-        }
+        state.s1aRe[k] = a.re;
+        state.s1aIm[k] = a.im;
+        state.s1bRe[k] = b.re * m;
+        state.s1bIm[k] = b.im * m;
+        state.s2aRe[k] = b.re;
+        state.s2aIm[k] = b.im;
+        state.s2bRe[k] = a.re * m;
+        state.s2bIm[k] = a.im * m;
     }
 }
 
@@ -140,10 +135,10 @@ void finishAngles(const AngleLayout& layout, const AngularState& state, float* i
     for (int j = 0; j < layout.nang; ++j) {
         const AngleSource source = layout.source[j];
         const int k = source.slot;
-        const Complex s1 = source.mirror ? Complex{state.r1re[k], state.r1im[k]}
-                                         : Complex{state.s1re[k], state.s1im[k]};
-        const Complex s2 = source.mirror ? Complex{state.r2re[k], state.r2im[k]}
-                                         : Complex{state.s2re[k], state.s2im[k]};
+        const Complex a1{state.s1aRe[k], state.s1aIm[k]}, b1{state.s1bRe[k], state.s1bIm[k]};
+        const Complex a2{state.s2aRe[k], state.s2aIm[k]}, b2{state.s2bRe[k], state.s2bIm[k]};
+        const Complex s1 = source.mirror ? a1 - b1 : a1 + b1;
+        const Complex s2 = source.mirror ? a2 - b2 : a2 + b2;
         const double intensity1 = norm(s1);
         const double intensity2 = norm(s2);
         i1[j] = static_cast<float>(intensity1);

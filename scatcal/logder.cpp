@@ -8,7 +8,6 @@ namespace scatcal {
 namespace {
 
 constexpr double kRatioTolerance = 1.0e-12;
-constexpr double kIndexGuard = 0.001;
 
 // One continued-fraction value (numerator or denominator) with its zero mark. A value that comes
 // out exactly zero is replaced by 1 and marked, so the next step divides by nothing.
@@ -46,33 +45,26 @@ bool ratioSettled(Complex r)
     return std::fabs(r.re - 1.0) < kRatioTolerance && std::fabs(r.im) < kRatioTolerance;
 }
 
-// Table entry of an order in the current block, counted from 1; 0 when outside 1..600.
-int tableEntry(double order, const LogDerTable& table)
-{
-    const double entry = std::trunc(table.nstore + order - table.ntop + kIndexGuard);
-    return (entry >= 1.0 && entry <= kTableSize) ? static_cast<int>(entry) : 0;
-}
-
 // Downward recurrence of R(k) = J(k - 1/2, z) / J(k + 1/2, z), started from the continued
-// fraction at the block's top: R(k) = (2k + 1)/z - 1/R(k + 1), and D(k) = R(k) - k/z.
+// fraction at the block's top: R(k) = (2k + 1)/z - 1/R(k + 1), and D(k) = R(k) - k/z. Order k
+// goes to entry nstore + k - ntop, so the block's orders fill entries nstore down to 1; a block
+// size outside 1..600 would put its top entry outside the table, which is then left alone.
 void fillBlock(Complex z, LogDerTable& table, int16_t& ierr)
 {
     table.ntop += table.nstore;
-    const double nbot = table.ntop - table.nstore + 1;
     const Complex zInv = reciprocal(z);
-
     Complex r = besselRatio(table.ntop + 0.5, z, ierr);
-    for (double k = table.ntop;;) {
-        const int entry = tableEntry(k, table);
-        if (entry == 0) {
-            ierr = SCATCAL_FILL_INDEX;
-        } else {
-            table.dntab[entry - 1] = r - k * zInv;
-        }
-        k -= 1.0;
-        if (k < nbot) {
+    if (table.nstore < 1 || table.nstore > kTableSize) {
+        ierr = SCATCAL_FILL_INDEX;
+        return;
+    }
+    double k = table.ntop;
+    for (int entry = table.nstore;; --entry) {
+        table.dntab[entry - 1] = r - k * zInv;
+        if (entry == 1) {
             break;
         }
+        k -= 1.0;
         r = (2.0 * k + 1.0) * zInv - reciprocal(r);
     }
 }
@@ -101,7 +93,7 @@ Complex besselRatio(double nu, Complex z, int16_t& ierr)
     }
 }
 
-Complex logder(double order, Complex z, LogDerTable& table, int16_t& ierr)
+Complex logderNewBlock(double order, Complex z, LogDerTable& table, int16_t& ierr)
 {
     if (order < 1.5) {
         // A negative estimate (never for M + K >= 0) gives an empty block whose indices the
@@ -114,12 +106,7 @@ Complex logder(double order, Complex z, LogDerTable& table, int16_t& ierr)
     if (!(table.ntop + 1 > order)) {
         fillBlock(z, table, ierr);
     }
-    const int entry = tableEntry(order, table);
-    if (entry == 0) {
-        ierr = SCATCAL_READ_INDEX;
-        return {};
-    }
-    return table.dntab[entry - 1];
+    return readEntry(order, table, ierr);
 }
 
 }  // namespace scatcal

@@ -40,31 +40,21 @@ void miegxf(WorkArea& work, float* mu, float* i1, float* i2, float* pfn, float* 
         startSeries(work, mu);
     }
 
-    for (;;) {
-        ++work.sliceCount;
-        const TermOutcome outcome = termPass(work);
-        if (outcome != TermOutcome::Continue) {
-            if (outcome == TermOutcome::TermLimit) {
-                work.ierr = SCATCAL_TERM_LIMIT;
-            }
-            flushAngles(work);
-            writeEfficiencies(finalEfficiencies(work), qext, qsca, qbak, qabs);
-            if (work.nang > 0) {
-                finishAngles(work.layout, work.angles, i1, i2, pfn);
-            }
-            *ierr = work.ierr;
-            *iflag = 1;
-            return;
-        }
-        work.series.n += 1.0;
-        if (!(*ncheck >= work.sliceCount)) {
-            flushAngles(work);
-            work.sliceCount = 0;
-            *ierr = work.ierr;
-            *iflag = 0;
-            return;
-        }
+    const TermOutcome outcome = runSlice(work, *ncheck);
+    if (outcome == TermOutcome::SliceEnd) {
+        *ierr = work.ierr;
+        *iflag = 0;
+        return;
     }
+    if (outcome == TermOutcome::TermLimit) {
+        work.ierr = SCATCAL_TERM_LIMIT;
+    }
+    writeEfficiencies(finalEfficiencies(work), qext, qsca, qbak, qabs);
+    if (work.nang > 0) {
+        finishAngles(work.layout, work.angles, i1, i2, pfn);
+    }
+    *ierr = work.ierr;
+    *iflag = 1;
 }
 
 }  // namespace scatcal

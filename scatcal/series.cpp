@@ -21,6 +21,29 @@ Complex coefficient(Complex g, Complex xi, Complex xiPrev)
     return numerator / (g * xi - xiPrev);
 }
 
+// Runs the angular kernel over the queued terms.
+void flushAngles(WorkArea& work)
+{
+    if (work.pendingCount > 0) {
+        work.angularKernel(work.angles, work.layout, work.pending, work.pendingCount);
+        work.pendingCount = 0;
+    }
+}
+
+// a(n) and b(n) together, with one division for both denominators.
+void coefficientPair(Complex ga, Complex gb, Complex xi, Complex xiPrev, Complex& a, Complex& b)
+{
+    const Complex na{ga.re * xi.re - xiPrev.re, ga.im * xi.re};
+    const Complex nb{gb.re * xi.re - xiPrev.re, gb.im * xi.re};
+    const Complex da = ga * xi - xiPrev;
+    const Complex db = gb * xi - xiPrev;
+    const double normA = norm(da), normB = norm(db);
+    const double both = 1.0 / (normA * normB);
+    const Complex conjA{da.re, -da.im}, conjB{db.re, -db.im};
+    a = (normB * both) * (na * conjA);
+    b = (normA * both) * (nb * conjB);
+}
+
 void queueAngularTerm(WorkArea& work, double n, Complex a, Complex b)
 {
     if (work.nang == 0) {
@@ -132,46 +155,54 @@ void startSeries(WorkArea& work, const float* mu)
     }
 }
 
-TermOutcome termPass(WorkArea& work)
+SCATCAL_CLONES TermOutcome runSlice(WorkArea& work, int16_t ncheck)
 {
-    SeriesState& s = work.series;
-    const double n = s.n;
-    const double weight = 2.0 * n + 1.0;
+    // The series state lives in locals for the slice, so the term loop runs in registers.
+    SeriesState s = work.series;
+    TermOutcome outcome = TermOutcome::SliceEnd;
+    for (;;) {
+        ++work.sliceCount;
+        const double n = s.n;
+        const double weight = 2.0 * n + 1.0;
 
-    // Upward recurrence xi(n) = (2n - 1)/X xi(n - 1) - xi(n - 2).
-    const Complex xiNew = ((2.0 * n - 1.0) * work.xInv) * s.xi - s.xiPrev;
-    s.xiPrev = s.xi;
-    s.xi = xiNew;
+        // Upward recurrence xi(n) = (2n - 1)/X xi(n - 1) - xi(n - 2).
+        const Complex xiNew = ((2.0 * n - 1.0) * work.xInv) * s.xi - s.xiPrev;
+        s.xiPrev = s.xi;
+        s.xi = xiNew;
 
-    const Complex d = logder(n, work.z, work.table, work.ierr);
-    const Complex nOverX{n * work.xInv, 0.0};
-    s.a = coefficient(nOverX + d * work.mInv, s.xi, s.xiPrev);
-    s.b = coefficient(nOverX + d * work.m, s.xi, s.xiPrev);
+        const Complex d = logder(n, work.z, work.table, work.ierr);
+        const Complex nOverX{n * work.xInv, 0.0};
+        coefficientPair(nOverX + d * work.mInv, nOverX + d * work.m, s.xi, s.xiPrev, s.a, s.b);
 
-    s.extinction += weight * (s.a.re + s.b.re);
-    const double coefficientNorm = norm(s.a) + norm(s.b);
-    s.scattering += weight * coefficientNorm;
-    s.sign = -s.sign;
-    s.backscatter = s.backscatter + (weight * s.sign) * (s.a - s.b);
-    s.pPrev = s.p;
-    s.p = norm(s.backscatter);
+        s.extinction += weight * (s.a.re + s.b.re);
+        const double coefficientNorm = norm(s.a) + norm(s.b);
+        s.scattering += weight * coefficientNorm;
+        s.sign = -s.sign;
+        s.backscatter = s.backscatter + (weight * s.sign) * (s.a - s.b);
+        s.pPrev = s.p;
+        s.p = norm(s.backscatter);
 
-    queueAngularTerm(work, n, s.a, s.b);
+        queueAngularTerm(work, n, s.a, s.b);
 
-    // |B|^2 exactly zero leaves the change undefined: count it as not settled.
-    const double relativeChange = s.p == 0.0 ? 1.0 : std::fabs((s.p - s.pPrev) / s.p);
-    if (converged(n, coefficientNorm, relativeChange)) {
-        return TermOutcome::Converged;
+        // |B|^2 exactly zero leaves the change undefined: count it as not settled.
+        const double relativeChange = s.p == 0.0 ? 1.0 : std::fabs((s.p - s.pPrev) / s.p);
+        if (converged(n, coefficientNorm, relativeChange)) {
+            outcome = TermOutcome::Converged;
+            break;
+        }
+        if (!(n < work.termLimit)) {
+            outcome = TermOutcome::TermLimit;
+            break;
+        }
+        s.n += 1.0;
+        if (!(ncheck >= work.sliceCount)) {
+            work.sliceCount = 0;
+            break;
+        }
     }
-    return n < work.termLimit ? TermOutcome::Continue : TermOutcome::TermLimit;
-}
-
-void flushAngles(WorkArea& work)
-{
-    if (work.pendingCount > 0) {
-        work.angularKernel(work.angles, work.layout, work.pending, work.pendingCount);
-        work.pendingCount = 0;
-    }
+    work.series = s;
+    flushAngles(work);
+    return outcome;
 }
 
 Efficiencies finalEfficiencies(const WorkArea& work)

@@ -4,6 +4,14 @@
 
 namespace scatcal {
 
+// Scalar hot paths are compiled twice, for AVX2 (three-operand instructions, no fusing) and for
+// any x86-64; the loader picks one for the processor at hand.
+#if defined(SCATCAL_AVX2_KERNEL)
+#define SCATCAL_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define SCATCAL_CLONES
+#endif
+
 // Compared in single precision, as X arrives: X = 0.001 itself takes the small-particle formulas.
 constexpr float kSmallParticleLimit = 0.001f;
 
@@ -12,8 +20,8 @@ struct Efficiencies {
 };
 
 enum class TermOutcome {
-    Continue,   // not converged: the next term follows
-    Converged,  // the convergence test holds after this term
+    SliceEnd,   // the slice is used up: the next call goes on with the next term
+    Converged,  // the convergence test holds after the last term
     TermLimit   // the term limit was reached first
 };
 
@@ -28,12 +36,10 @@ void smallParticleIntensities(const WorkArea& work, const float* mu, float* i1, 
 // Term 1 with the series sums and the angular sums started; afterwards n = 2.
 void startSeries(WorkArea& work, const float* mu);
 
-// One pass of the term loop for the current n (coefficients, sums, convergence test); the
-// angular step for n is queued for the kernel.
-TermOutcome termPass(WorkArea& work);
-
-// Runs the angular kernel over the queued terms.
-void flushAngles(WorkArea& work);
+// The term loop from the current n: one pass per term (coefficients, sums, convergence test,
+// the angular step), until the series ends or the slice counter passes NCHECK. The angular
+// kernel has run over every term when it returns.
+TermOutcome runSlice(WorkArea& work, int16_t ncheck);
 
 Efficiencies finalEfficiencies(const WorkArea& work);
 
