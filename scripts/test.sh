@@ -5,6 +5,8 @@ set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
 bash "$LUMORA_ROOT/scripts/ensure-packages.sh" "${LUMORA_BUILD_PACKAGES[@]}"
+# The number texts are tested under a decimal-comma locale.
+bash "$LUMORA_ROOT/scripts/ensure-locale.sh" de_DE.UTF-8
 
 run_suite() {
   local dir=$1; shift
