@@ -8,7 +8,8 @@ namespace {
 using namespace layout;
 using platform::DialogTemplate;
 
-constexpr Column caseColumn{6, 98, 106, 50, 16};
+// Room for labels of two lines.
+constexpr Column caseColumn{6, 98, 106, 50, 16, 1};
 
 constexpr auto case1 = join(fieldRows(std::array<Field, 3>{{{101, "Size Parameter"},
                                                             {102, "Real refractive index (m)"},
@@ -20,7 +21,7 @@ constexpr auto case2 = join(fieldRows(std::array<Field, 4>{{{101, "Radius (any u
                                                             {102, "Wavelength (same units)"},
                                                             {103, "Real refractive index (m)"},
                                                             {104, "Imaginary refractive index (k)"}}},
-                                      caseColumn, 6, 16),
+                                      caseColumn, 5, 17),
                             buttonRow(okCancelHelp, 159, 74));
 
 constexpr auto case3 = join(fieldRows(std::array<Field, 5>{{{101, "Minimum Mie-Size (Xmin)"},
@@ -38,8 +39,8 @@ constexpr auto case4 = join(fieldRows(std::array<Field, 6>{{{101, "Minimum Radiu
                                                             {105, "Real refractive index (m)"},
                                                             {106, "Imaginary refractive index (k)"}}},
                                       caseColumn, 6, 18),
-                            label("NOTE: radii and wavelength must have the same units.", {6, 110, 146, 16}),
-                            buttonRow(okCancelHelp, 158, 130));
+                            label("NOTE: radii and wavelength must have the same units.", {6, 114, 146, 16}),
+                            buttonRow(okCancelHelp, 158, 133));
 
 constexpr std::array all{
     DialogTemplate{"CASE_1", "Data Entry for Single Mie-Size Case", 165, 92, case1},

@@ -25,7 +25,7 @@ constexpr auto rangeFields(const Column& column, int y) {
 // NHALV and the exit tolerance, 103 and 104.
 constexpr auto controlFields(const Column& column, int y) {
     return join(fieldRow({103, "NHALV"}, column, y), fieldRow({104, "Exit tolerance"}, column, y + 14),
-                label("(\"delta\")", {column.labelX, y + 25, column.labelWidth, 8}));
+                label("(\"delta\")", {column.labelX, y + 26, column.labelWidth, 8}));
 }
 
 // The concentration, 108: its label across the column, its unit below it beside the field.

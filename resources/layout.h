@@ -50,11 +50,12 @@ struct Column {
     int editX;
     int editWidth;
     int labelHeight = 10;
+    int labelOffset = 2;  // below the field's top, so one-line labels sit level with its text
 };
 
 // The field's label beside its edit field, both at row `y`.
 constexpr std::array<ControlTemplate, 2> fieldRow(const Field& field, const Column& column, int y) {
-    return {{{ControlKind::Text, platform::noControlId, field.label, {column.labelX, y + 2, column.labelWidth, column.labelHeight}},
+    return {{{ControlKind::Text, platform::noControlId, field.label, {column.labelX, y + column.labelOffset, column.labelWidth, column.labelHeight}},
              {ControlKind::Edit, field.id, {}, {column.editX, y, column.editWidth, editHeight}}}};
 }
 

@@ -132,13 +132,17 @@ ScriptedDialogs::~ScriptedDialogs() {
 DialogOutcome ScriptedDialogs::run(std::string_view name, WindowHandle owner, DialogProcedure& procedure) {
     const DialogTemplate* resource = findDialog(catalog_, name);
     if (!resource) return {DialogStatus::NoResource, 0};
-    if (scripts_.empty() || !equalIgnoringCase(scripts_.front().name(), resource->name)) {
-        ADD_FAILURE() << "Dialog \"" << resource->name << "\" opened, but the next script is for "
-                      << (scripts_.empty() ? std::string("no dialog") : "\"" + scripts_.front().name() + "\"");
+    if (scripts_.empty()) {
+        ADD_FAILURE() << "Dialog \"" << resource->name << "\" opened, but the next script is for no dialog";
         return {DialogStatus::Ended, cancelId};
     }
     DialogScript script = std::move(scripts_.front());
     scripts_.pop_front();
+    if (!equalIgnoringCase(script.name(), resource->name)) {
+        ADD_FAILURE() << "Dialog \"" << resource->name << "\" opened, but the next script is for \"" << script.name()
+                      << "\"";
+        return {DialogStatus::Ended, cancelId};
+    }
 
     ScriptedDialog dialog(*resource, handles_.take());
     DialogRecord record{std::string(resource->name), owner, dialog.handle(), {}, {}, {}, {}, 0};
