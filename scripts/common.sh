@@ -6,7 +6,11 @@ LUMORA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 LUMORA_BUILD_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
+  qt6-base-dev fonts-dejavu-core
 )
+
+# A virtual X server for machines without a display, and a keyboard for the program's smoke test.
+LUMORA_DISPLAY_PACKAGES=(xvfb xauth xdotool)
 
 # build_tree DIR [cmake options...]: configure DIR once, then build everything in it.
 build_tree() {

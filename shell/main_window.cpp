@@ -1,0 +1,75 @@
+#include "shell/main_window.h"
+
+#include "shell/commands.h"
+#include "shell/help_commands.h"
+#include "shell/messages.h"
+#include "shell/session_commands.h"
+
+namespace lumora::shell {
+namespace {
+
+constexpr platform::Point framePosition{50, 50};
+constexpr platform::Size frameSize{560, 400};
+
+int fixedPitchLineHeight(const platform::Windows& windows) {
+    platform::FontMetrics metrics = windows.screenFontMetrics(platform::Font::FixedPitch);
+    return metrics.height + metrics.externalLeading;
+}
+
+platform::WindowSpec mainWindowSpec() {
+    platform::WindowSpec spec;
+    spec.caption = mainCaption;
+    spec.position = framePosition;
+    spec.size = frameSize;
+    spec.menu = mainMenu;
+    spec.icon = mainIcon;
+    spec.scrollBars = true;
+    return spec;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(platform::Services& services, ProgramState& state, const PlugIns& plugIns,
+                       std::unique_ptr<ReportFile> report)
+    : services_(services),
+      state_(state),
+      plugIns_(plugIns),
+      report_(std::move(report)),
+      view_(fixedPitchLineHeight(services.windows)),
+      window_(services.windows.create(mainWindowSpec(), *this)) {
+    view_.setUpScroller(scroller());
+    refreshMenus();
+    state_.counters = RunCounters{};
+    state_.settings.NANG = 37;
+    state_.settings.nangText = " 37";
+    state_.settings.crossSectionOption = false;
+    state_.model.selection.modelKind = ModelKind::none;
+    helpFilePath_ = helpFilePathFor(services.system.programPath());
+}
+
+MainWindow::~MainWindow() {
+    window_.reset();
+    report_.reset();
+}
+
+void MainWindow::command(platform::CommandId id) {
+    dispatchCommand(id, *this);
+    // The dialogs may have chosen another model, and every command may have changed what the
+    // menus offer.
+    if (window_->exists()) refreshMenus();
+}
+
+void MainWindow::paint(platform::Surface& surface, platform::Rect) { view_.paint(surface, scroller()); }
+
+void MainWindow::resized(platform::Size client) { view_.resized(client); }
+
+void MainWindow::keyDown(platform::Key key) { ResultsView::scrollForKey(key, scroller(), state_.counters.lineCount); }
+
+bool MainWindow::canClose() { return closeAllowed(*this); }
+
+void MainWindow::refreshMenus() {
+    applyMenuState(*window_->menu(), menuStateFor(state_.flags.runInProgress, offers_,
+                                                  state_.model.selection.modelMenuPosition));
+}
+
+}  // namespace lumora::shell
