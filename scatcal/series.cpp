@@ -155,7 +155,7 @@ void startSeries(WorkArea& work, const float* mu)
     }
 }
 
-SCATCAL_CLONES TermOutcome runSlice(WorkArea& work, int16_t ncheck)
+TermOutcome runSlice(WorkArea& work, int16_t ncheck)
 {
     // The series state lives in locals for the slice, so the term loop runs in registers.
     SeriesState s = work.series;
