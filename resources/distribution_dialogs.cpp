@@ -13,8 +13,8 @@ constexpr int wideWidth = 197;
 constexpr int narrowWidth = 144;
 constexpr int height = 149;
 
-constexpr Column ownColumn{6, 30, 38, 44};
-constexpr Column commonColumn{92, 58, 150, 42};
+constexpr Column ownColumn{4, 34, 38, 40};
+constexpr Column commonColumn{84, 64, 150, 42};
 constexpr Column singleColumn{6, 80, 90, 48};
 
 // The integration range, 101 and 102.
@@ -41,13 +41,13 @@ constexpr auto opticsFields(const Column& column, int y) {
                      column, y, 14);
 }
 
-constexpr DialogRect commonRule(int y) { return {90, y, 104, 1}; }
+constexpr DialogRect commonRule(int y) { return {82, y, 112, 1}; }
 
 constexpr auto commonFields(std::string_view densityName, std::string_view densityUnit) {
     return join(rangeFields(commonColumn, 4), etchedLine(commonRule(33)), controlFields(commonColumn, 37),
                 etchedLine(commonRule(73)), densityField(commonColumn, 77, densityName, densityUnit),
-                etchedLine(commonRule(100)), opticsFields(commonColumn, 104), etchedLine({86, 4, 1, 141}),
-                buttonColumn(okCancelHelp, 22, 90, 20));
+                etchedLine(commonRule(100)), opticsFields(commonColumn, 104), etchedLine({79, 4, 1, 141}),
+                buttonColumn(okCancelHelp, 19, 90, 20));
 }
 
 constexpr auto commonWithNumberDensity = commonFields("Number density", "(particles per cc)");
