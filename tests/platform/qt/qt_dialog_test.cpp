@@ -49,7 +49,8 @@ TEST_F(QtDialogTest, Case1HasItsControlsWithIdsLabelsAndDefaultButton) {
         }
         QStringList labels;
         for (auto* label : dialog.findChildren<QLabel*>()) labels << label->text();
-        EXPECT_EQ(labels, (QStringList{"Size Parameter", "Real refractive index (m)", "Imaginary refractive index (k)"}));
+        EXPECT_EQ(labels,
+                  (QStringList{"Size Parameter", "Real refractive index (m)", "Imaginary refractive index (k)"}));
         auto* ok = dialog.findChild<QPushButton*>("1");
         ASSERT_NE(ok, nullptr);
         EXPECT_TRUE(ok->isDefault());

@@ -83,5 +83,15 @@ TEST_F(QtMainMenu, CheckMarksAreTheProgramsAloneToSet) {
     EXPECT_EQ(handler.commands, (std::vector<CommandId>{149, 110}));
 }
 
+TEST_F(QtMainMenu, ACommandMayDeleteItsWindow) {
+    handler.onCommand = [&](CommandId id) {
+        if (id == 105) window->destroy();
+    };
+    handler.onDestroyed = [&] { window.reset(); };
+    commandAction(105)->trigger();
+    EXPECT_EQ(window, nullptr);
+    EXPECT_EQ(handler.destroyedCalls, 1);
+}
+
 }  // namespace
 }  // namespace lumora::platform::qt

@@ -21,9 +21,12 @@ TEST(QtMessageBoxes, ShowTheRequestAndReturnTheButtonPressed) {
         EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::No));
         box.button(QMessageBox::Yes)->click();
     });
-    Answer answer = ui.services().messageBoxes.show({{}, "Overwrite file: /tmp/x ?\r\nsecond line",
-                                                     "* File Already Exists! *", MessageButtons::YesNoCancel,
-                                                     MessageIcon::Question, DefaultButton::Second});
+    Answer answer = ui.services().messageBoxes.show({{},
+                                                     "Overwrite file: /tmp/x ?\r\nsecond line",
+                                                     "* File Already Exists! *",
+                                                     MessageButtons::YesNoCancel,
+                                                     MessageIcon::Question,
+                                                     DefaultButton::Second});
     EXPECT_EQ(answer, Answer::Yes);
 }
 
@@ -33,16 +36,17 @@ TEST(QtMessageBoxes, EscapeOnAYesNoQuestionAnswersNo) {
         EXPECT_EQ(box.icon(), QMessageBox::Question);
         QTest::keyClick(&box, Qt::Key_Escape);
     });
-    EXPECT_EQ(ui.services().messageBoxes.show({{}, "Abort calculation loop?", "I N T E R R U P T!",
-                                              MessageButtons::YesNo, MessageIcon::Question}),
+    EXPECT_EQ(ui.services().messageBoxes.show(
+                  {{}, "Abort calculation loop?", "I N T E R R U P T!", MessageButtons::YesNo, MessageIcon::Question}),
               Answer::No);
     test::whenModal<QMessageBox>([](QMessageBox& box) {
         EXPECT_EQ(box.icon(), QMessageBox::Warning);
         box.button(QMessageBox::Ok)->click();
     });
-    EXPECT_EQ(ui.services().messageBoxes.show({{}, "NCHECK must be > 0!", "Error in value of NCHECK!",
-                                              MessageButtons::Ok, MessageIcon::Exclamation}),
-              Answer::Ok);
+    EXPECT_EQ(
+        ui.services().messageBoxes.show(
+            {{}, "NCHECK must be > 0!", "Error in value of NCHECK!", MessageButtons::Ok, MessageIcon::Exclamation}),
+        Answer::Ok);
 }
 
 }  // namespace
