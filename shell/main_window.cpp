@@ -16,15 +16,15 @@ int fixedPitchLineHeight(const platform::Windows& windows) {
     return metrics.height + metrics.externalLeading;
 }
 
-platform::WindowSpec mainWindowSpec() {
-    platform::WindowSpec spec;
-    spec.caption = mainCaption;
-    spec.position = framePosition;
-    spec.size = frameSize;
-    spec.menu = mainMenu;
-    spec.icon = mainIcon;
-    spec.scrollBars = true;
-    return spec;
+platform::WindowAttributes mainWindowAttributes() {
+    platform::WindowAttributes attributes;
+    attributes.caption = mainCaption;
+    attributes.position = framePosition;
+    attributes.size = frameSize;
+    attributes.menu = mainMenu;
+    attributes.icon = mainIcon;
+    attributes.scrollBars = true;
+    return attributes;
 }
 
 }  // namespace
@@ -36,7 +36,7 @@ MainWindow::MainWindow(platform::Services& services, ProgramState& state, const 
       plugIns_(plugIns),
       report_(std::move(report)),
       view_(fixedPitchLineHeight(services.windows)),
-      window_(services.windows.create(mainWindowSpec(), *this)) {
+      window_(services.windows.create(mainWindowAttributes(), *this)) {
     view_.setUpScroller(scroller());
     refreshMenus();
     state_.counters = RunCounters{};
