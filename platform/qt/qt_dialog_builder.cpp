@@ -1,0 +1,88 @@
+#include "platform/qt/qt_dialog_builder.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "platform/qt/qt_icon.h"
+#include "platform/qt/qt_text.h"
+
+namespace lumora::platform::qt {
+namespace {
+
+QWidget* makeLabel(const ControlTemplate& control, QWidget& dialog) {
+    auto* label = new QLabel(toQt(control.text), &dialog);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QWidget* makeLine(const ControlTemplate& control, QWidget& dialog) {
+    auto* line = new QFrame(&dialog);
+    line->setFrameShape(control.rect.width >= control.rect.height ? QFrame::HLine : QFrame::VLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+QWidget* makeIcon(const ControlTemplate& control, QWidget& dialog, const ResourceCatalog& icons) {
+    auto* label = new QLabel(&dialog);
+    if (const IconTemplate* icon = findIcon(icons, control.text)) label->setPixmap(pixmapOf(*icon));
+    return label;
+}
+
+QPushButton* makeButton(const ControlTemplate& control, QWidget& dialog) {
+    auto* button = new QPushButton(toQt(control.text), &dialog);
+    bool isDefault = control.kind == ControlKind::DefaultButton;
+    button->setAutoDefault(isDefault);  // Enter presses the default button wherever the focus is
+    button->setDefault(isDefault);
+    return button;
+}
+
+QWidget* makeControl(const ControlTemplate& control, QWidget& dialog, const ResourceCatalog& icons) {
+    switch (control.kind) {
+        case ControlKind::Edit: return new QLineEdit(toQt(control.text), &dialog);
+        case ControlKind::Button:
+        case ControlKind::DefaultButton: return makeButton(control, dialog);
+        case ControlKind::CheckBox: return new QCheckBox(toQt(control.text), &dialog);
+        case ControlKind::Text: return makeLabel(control, dialog);
+        case ControlKind::EtchedLine: return makeLine(control, dialog);
+        case ControlKind::Icon: return makeIcon(control, dialog, icons);
+    }
+    return makeLabel(control, dialog);
+}
+
+}  // namespace
+
+QRect DialogUnits::toPixels(const DialogRect& rect) const {
+    auto x = [this](int units) { return units * baseWidth / 4; };
+    auto y = [this](int units) { return units * baseHeight / 8; };
+    return QRect(x(rect.x), y(rect.y), std::max(x(rect.width), 1), std::max(y(rect.height), 1));
+}
+
+DialogUnits dialogUnitsOf(const QFont& font) {
+    QFontMetrics metrics(font);
+    int letters = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    return {(letters / 26 + 1) / 2, metrics.height()};
+}
+
+BuiltDialog buildDialog(const DialogTemplate& resource, QWidget* owner, const ResourceCatalog& icons) {
+    BuiltDialog built{std::make_unique<QtDialogWidget>(owner), {}, {}};
+    QtDialogWidget& dialog = *built.widget;
+    dialog.setWindowTitle(toQt(resource.caption));
+    DialogUnits units = dialogUnitsOf(dialog.font());
+    dialog.setFixedSize(units.toPixels({0, 0, resource.width, resource.height}).size());
+    for (const auto& control : resource.controls) {
+        QWidget* widget = makeControl(control, dialog, icons);
+        widget->setGeometry(units.toPixels(control.rect));
+        if (control.id == noControlId) continue;
+        widget->setObjectName(QString::number(control.id));
+        widget->setProperty("controlId", control.id);
+        built.controls[control.id] = widget;
+        if (isButton(control.kind)) built.buttons[control.id] = static_cast<QPushButton*>(widget);
+    }
+    return built;
+}
+
+}  // namespace lumora::platform::qt

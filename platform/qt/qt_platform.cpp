@@ -1,0 +1,20 @@
+#include "platform/qt/qt_platform.h"
+
+#include <QGuiApplication>
+
+namespace lumora::platform::qt {
+
+QtPlatform::QtPlatform(const ResourceCatalog& catalog)
+    : dialogs_(catalog, widgets_),
+      windows_(catalog, widgets_),
+      profiles_(settingsFolder(system_), FolderProfiles::printerFallback(describeDefaultPrinter)) {
+    // The message loop ends when the program destroys its main window, not when the last
+    // window happens to close.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+}
+
+Services QtPlatform::services() {
+    return Services{messageBoxes_, pump_, dialogs_, windows_, printers_, profiles_, fileDialogs_, help_, console_, system_};
+}
+
+}  // namespace lumora::platform::qt

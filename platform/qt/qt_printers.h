@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "platform/printer.h"
+
+namespace lumora::platform::qt {
+
+// Printers through Qt's print support: a system (CUPS) printer by its device name, or a PDF
+// file when the driver is "pdf" (the port names the file).
+class QtPrinters final : public Printers {
+public:
+    std::unique_ptr<PrinterContext> open(const PrinterDescription& printer) override;
+};
+
+// What the system profile says when it has no printer entry of its own: the system's default
+// printer, or a PDF file in the home folder when there is none.
+std::string describeDefaultPrinter();
+
+}  // namespace lumora::platform::qt

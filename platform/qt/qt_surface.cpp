@@ -1,0 +1,45 @@
+#include "platform/qt/qt_surface.h"
+
+#include <algorithm>
+
+namespace lumora::platform::qt {
+namespace {
+
+Qt::PenStyle qtStyle(PenStyle style) {
+    switch (style) {
+        case PenStyle::Solid: return Qt::SolidLine;
+        case PenStyle::Dash: return Qt::DashLine;
+        case PenStyle::Dot: return Qt::DotLine;
+        case PenStyle::DashDot: return Qt::DashDotLine;
+    }
+    return Qt::SolidLine;
+}
+
+QImage whitePicture(Size size) {
+    QImage picture(std::max(size.width, 0), std::max(size.height, 0), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    return picture;
+}
+
+}  // namespace
+
+const QtImageSurface* imageSurfaceOf(const Surface& surface) { return dynamic_cast<const QtImageSurface*>(&surface); }
+
+std::unique_ptr<MemorySurface> makeMemorySurface(Size size) { return std::make_unique<QtImageSurface>(size); }
+
+QPen qtPen(const Pen& pen) {
+    return QPen(QColor(pen.colour.red, pen.colour.green, pen.colour.blue), std::max(pen.width, 1), qtStyle(pen.style));
+}
+
+QtImageSurface::QtImageSurface(Size size) : own_(whitePicture(size)), image_(&*own_) {}
+
+QtImageSurface::QtImageSurface(QImage& picture, Point origin) : image_(&picture), origin_(origin) {}
+
+void QtImageSurface::paint(const std::function<void(QPainter&)>& draw) {
+    if (image_->isNull()) return;
+    QPainter painter(image_);
+    painter.translate(origin_.x, origin_.y);
+    draw(painter);
+}
+
+}  // namespace lumora::platform::qt

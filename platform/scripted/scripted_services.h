@@ -1,0 +1,70 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/console.h"
+#include "platform/file_dialog.h"
+#include "platform/help_viewer.h"
+#include "platform/system_info.h"
+
+// The small services of the scripted window system: each records what the program asked.
+namespace lumora::platform::scripted {
+
+struct FileDialogRequest {
+    WindowHandle owner;
+    std::string initialName;
+};
+
+// Answers the "File Save As" dialog from a queue; a dialog with no answer queued, and answers
+// left over at the end, fail the running test (the dialog then counts as cancelled).
+class ScriptedFileDialogs final : public FileDialogs {
+public:
+    ~ScriptedFileDialogs() override;
+    void choose(std::string path) { answers_.emplace_back(std::move(path)); }
+    void cancel() { answers_.emplace_back(std::nullopt); }
+    const std::vector<FileDialogRequest>& shown() const { return shown_; }
+
+    std::optional<std::string> saveAs(WindowHandle owner, std::string_view initialName) override;
+
+private:
+    std::deque<std::optional<std::string>> answers_;
+    std::vector<FileDialogRequest> shown_;
+};
+
+struct HelpRequest {
+    std::string file;
+    WindowHandle owner;
+};
+
+class ScriptedHelpViewer final : public HelpViewer {
+public:
+    void showIndex(std::string_view file, WindowHandle owner) override { shown_.push_back({std::string(file), owner}); }
+    const std::vector<HelpRequest>& shown() const { return shown_; }
+
+private:
+    std::vector<HelpRequest> shown_;
+};
+
+class ScriptedConsole final : public Console {
+public:
+    void write(std::string_view text) override { text_ += text; }
+    const std::string& text() const { return text_; }
+
+private:
+    std::string text_;
+};
+
+class ScriptedSystemInfo final : public SystemInfo {
+public:
+    std::string path = "/opt/lumora/lumora";
+    std::map<std::string, std::string, std::less<>> variables;
+
+    std::string programPath() const override { return path; }
+    std::optional<std::string> environment(std::string_view name) const override;
+};
+
+}  // namespace lumora::platform::scripted

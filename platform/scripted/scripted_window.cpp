@@ -1,0 +1,88 @@
+#include "platform/scripted/scripted_window.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/scripted/scripted_windows.h"
+
+namespace lumora::platform::scripted {
+
+ScriptedWindow::ScriptedWindow(ScriptedWindows& windows, WindowHandle handle, const WindowSpec& spec,
+                               WindowHandler& handler, const MenuTemplate* menu, const ScriptedFonts& fonts)
+    : windows_(windows), handle_(handle), spec_(spec), handler_(handler), fonts_(fonts), client_(spec.size) {
+    if (menu) menu_ = std::make_unique<ScriptedMenu>(*menu);
+    if (spec.scrollBars) {
+        scroller_ = std::make_unique<Scroller>();
+        scroller_->setClientSize(client_);
+        scroller_->onChange([this] { invalidate(Erase::Yes); });
+    }
+}
+
+// The program is deleting its window object: its own handler may be half gone, so only the
+// pop-ups hear that they were destroyed.
+ScriptedWindow::~ScriptedWindow() { tearDown(false); }
+
+void ScriptedWindow::show() {
+    shown_ = true;
+    handler_.resized(client_);
+    invalidate(Erase::Yes);
+}
+
+void ScriptedWindow::invalidate(Erase erase) {
+    if (!exists_) return;
+    invalid_ = true;
+    eraseNext_ = eraseNext_ || erase == Erase::Yes;
+    ++invalidations_;
+}
+
+void ScriptedWindow::updateNow() { paintIfInvalid(); }
+
+void ScriptedWindow::paintIfInvalid() {
+    if (!exists_ || !shown_ || !invalid_) return;
+    Point origin = scroller_ ? scroller_->origin() : Point{};
+    auto surface = std::make_unique<RecordingSurface>(client_, fonts_.system, fonts_.fixedPitch);
+    lastPaintErased_ = eraseNext_;
+    invalid_ = false;
+    eraseNext_ = false;
+    ++paints_;
+    handler_.paint(*surface, Rect{-origin.x, -origin.y, client_.width, client_.height});
+    lastPaint_ = std::move(surface);
+}
+
+void ScriptedWindow::destroy() { tearDown(true); }
+
+void ScriptedWindow::tearDown(bool tellHandler) {
+    if (!exists_) return;
+    exists_ = false;
+    windows_.registry().destroyChildrenOf(handle_);
+    windows_.registry().remove(handle_);
+    if (tellHandler) handler_.destroyed();  // last: the handler may delete this window
+}
+
+void ScriptedWindow::deliver(const UserEvent& event) {
+    if (const auto* command = std::get_if<ChooseCommand>(&event)) choose(command->id);
+    if (const auto* key = std::get_if<PressKey>(&event)) handler_.keyDown(key->key);
+    if (const auto* resize = std::get_if<ResizeClient>(&event)) resizeClient(resize->client);
+    if (std::holds_alternative<CloseFrame>(event) && handler_.canClose()) destroy();
+}
+
+void ScriptedWindow::choose(CommandId id) {
+    if (!menu_ || !menu_->contains(id)) {
+        ADD_FAILURE() << "The script chose command " << id << ", which the menu of \"" << spec_.caption
+                      << "\" does not have";
+        return;
+    }
+    if (!menu_->sends(id)) {
+        ++refusedCommands_;
+        return;
+    }
+    handler_.command(id);
+}
+
+void ScriptedWindow::resizeClient(Size client) {
+    client_ = client;
+    if (scroller_) scroller_->setClientSize(client);
+    handler_.resized(client);
+    invalidate(Erase::Yes);
+}
+
+}  // namespace lumora::platform::scripted

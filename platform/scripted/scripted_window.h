@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/scripted/recording_surface.h"
+#include "platform/scripted/scripted_menu.h"
+#include "platform/scripted/user_events.h"
+#include "platform/scroller.h"
+#include "platform/window.h"
+
+namespace lumora::platform::scripted {
+
+class ScriptedWindows;
+
+// A window with no screen: it keeps its attributes, paints into a recording surface and takes
+// the user's events from the scripted queue. Its client area is as large as the spec's size
+// until a ResizeClient event says otherwise.
+class ScriptedWindow final : public Window {
+public:
+    ScriptedWindow(ScriptedWindows& windows, WindowHandle handle, const WindowSpec& spec, WindowHandler& handler,
+                   const MenuTemplate* menu, const ScriptedFonts& fonts);
+    ~ScriptedWindow() override;
+
+    WindowHandle handle() const override { return handle_; }
+    void show() override;
+    bool exists() const override { return exists_; }
+    void setCaption(std::string_view caption) override { spec_.caption = caption; }
+    void move(Point position) override { spec_.position = position; }
+    void resize(Size size) override { spec_.size = size; }
+    Size clientSize() const override { return client_; }
+    void invalidate(Erase erase) override;
+    void updateNow() override;
+    Menu* menu() override { return menu_.get(); }
+    Scroller* scroller() override { return scroller_.get(); }
+    void destroy() override;
+
+    // What a test reads.
+    const WindowSpec& spec() const { return spec_; }
+    bool shown() const { return shown_; }
+    bool invalid() const { return invalid_; }
+    int invalidations() const { return invalidations_; }
+    int paints() const { return paints_; }
+    bool lastPaintErased() const { return lastPaintErased_; }
+    // The last paint's drawing, in the coordinates the handler used; nullptr before the first.
+    const RecordingSurface* lastPaint() const { return lastPaint_.get(); }
+    ScriptedMenu* scriptedMenu() { return menu_.get(); }
+    int refusedCommands() const { return refusedCommands_; }
+
+    // Used by ScriptedWindows. deliver() may delete this window (through its handler).
+    void deliver(const UserEvent& event);
+    void paintIfInvalid();
+    WindowHandle parent() const { return spec_.parent; }
+
+private:
+    void choose(CommandId id);
+    void resizeClient(Size client);
+    void tearDown(bool tellHandler);
+
+    ScriptedWindows& windows_;
+    WindowHandle handle_;
+    WindowSpec spec_;
+    WindowHandler& handler_;
+    const ScriptedFonts& fonts_;
+    std::unique_ptr<ScriptedMenu> menu_;
+    std::unique_ptr<Scroller> scroller_;
+    Size client_;
+    bool exists_ = true;
+    bool shown_ = false;
+    bool invalid_ = false;
+    bool eraseNext_ = false;
+    int invalidations_ = 0;
+    int paints_ = 0;
+    bool lastPaintErased_ = false;
+    int refusedCommands_ = 0;
+    std::unique_ptr<RecordingSurface> lastPaint_;
+};
+
+}  // namespace lumora::platform::scripted

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace lumora::platform {
+
+class SystemInfo {
+public:
+    virtual ~SystemInfo() = default;
+    // The full path of the running program file.
+    virtual std::string programPath() const = 0;
+    // The environment variable `name`, or nothing when it is not set.
+    virtual std::optional<std::string> environment(std::string_view name) const = 0;
+};
+
+// Where the program keeps its settings files: $XDG_CONFIG_HOME/lumora when that is set to an
+// absolute path, otherwise $HOME/.config/lumora, otherwise .config/lumora in the current folder.
+std::filesystem::path settingsFolder(const SystemInfo& system);
+
+}  // namespace lumora::platform

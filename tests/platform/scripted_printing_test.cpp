@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "platform/scripted/scripted_platform.h"
+#include "platform/scripted/temporary_folder.h"
+#include "test_resources.h"
+
+namespace lumora::platform::scripted {
+namespace {
+
+struct ScriptedPrinting : testing::Test {
+    TemporaryFolder folder;
+    ScriptedPlatform ui{test::catalog, folder.path()};
+};
+
+TEST_F(ScriptedPrinting, TheSystemProfileNamesTheScriptedPrinter) {
+    auto description = parsePrinterDescription(ui.profiles.readSystem("windows", "device", ",,,", 80));
+    EXPECT_EQ(description.device, ScriptedPrinters::defaultDevice);
+    EXPECT_NE(ui.printers.open(description), nullptr);
+    EXPECT_EQ(ui.printers.open(parsePrinterDescription(",,,")), nullptr);
+    EXPECT_EQ(ui.printers.opened().size(), 2u);
+}
+
+TEST_F(ScriptedPrinting, DocumentsKeepTheirPagesAndEndingTheLastPageAddsNoBlankOne) {
+    auto printer = ui.printers.open({std::string(ScriptedPrinters::defaultDevice), "scripted", ""});
+    ASSERT_NE(printer, nullptr);
+    EXPECT_EQ(printer->verticalResolution(), 660);
+    printer->textOut({1, 1}, "stray: outside a document");
+    printer->startDocument("HardCopy");
+    printer->textOut({1, 11}, "page one");
+    printer->endPage();
+    printer->textOut({1, 11}, "page two");
+    printer->endPage();
+    printer->endDocument();
+
+    ASSERT_EQ(ui.printers.documents().size(), 1u);
+    const PrintedDocument& document = *ui.printers.documents()[0];
+    EXPECT_EQ(document.name, "HardCopy");
+    EXPECT_TRUE(document.ended);
+    ASSERT_EQ(document.pages.size(), 2u);
+    EXPECT_EQ(document.pages[0]->textStrings(), (std::vector<std::string>{"page one"}));
+    EXPECT_EQ(document.pages[1]->texts().at(0).at, (Point{1, 11}));
+    EXPECT_EQ(document.pages[1]->texts().at(0).font, Font::Default);
+    EXPECT_EQ(printer->fontMetrics(), ui.fonts.fixedPitch) << "printers default to their fixed-pitch font";
+}
+
+TEST_F(ScriptedPrinting, StretchedPicturesNameTheirSource) {
+    RecordingSurface screen({400, 400}, ui.fonts.system, ui.fonts.fixedPitch);
+    auto picture = screen.createMemorySurface({398, 390});
+    EXPECT_EQ(picture->size(), (Size{398, 390}));
+    picture->copyFrom(screen, {0, 0, 398, 390}, {0, 0});
+    auto printer = ui.printers.open({std::string(ScriptedPrinters::defaultDevice), "", ""});
+    printer->startDocument("HardCopy");
+    printer->stretchFrom(*picture, {0, 0, 398, 390}, {10, 20, 796, 780});
+    printer->endPage();
+    printer->endDocument();
+
+    const auto& copy = std::get<CopyOp>(static_cast<RecordingSurface&>(*picture).operations().at(0));
+    EXPECT_EQ(copy.from, &screen);
+    const auto& pageOps = ui.printers.documents().at(0)->pages.at(0)->operations();
+    const auto& stretch = std::get<StretchOp>(pageOps.back());
+    EXPECT_EQ(stretch.from, picture.get());
+    EXPECT_EQ(stretch.target, (Rect{10, 20, 796, 780}));
+}
+
+}  // namespace
+}  // namespace lumora::platform::scripted

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "platform/printer.h"
+#include "platform/resource.h"
+#include "platform/scripted/scripted_services.h"
+#include "platform/system_info.h"
+
+namespace lumora::platform {
+namespace {
+
+TEST(PrinterDescription, SplitsAtTheFirstTwoCommas) {
+    struct Case {
+        std::string_view text;
+        PrinterDescription expected;
+    };
+    for (const auto& [text, expected] : {
+             Case{"Laser,cups,LPT1:", {"Laser", "cups", "LPT1:"}},
+             Case{"Laser", {"Laser", "", ""}},
+             Case{"Laser,cups", {"Laser", "cups", ""}},
+             Case{",,,", {"", "", ","}},
+             Case{"PDF,pdf,/tmp/a,b.pdf", {"PDF", "pdf", "/tmp/a,b.pdf"}},
+             Case{"", {"", "", ""}},
+         })
+        EXPECT_EQ(parsePrinterDescription(text), expected) << text;
+}
+
+TEST(SettingsFolder, FollowsTheConfigHomeThenTheHomeFolder) {
+    struct Case {
+        std::map<std::string, std::string, std::less<>> variables;
+        std::filesystem::path expected;
+    };
+    for (const auto& [variables, expected] : {
+             Case{{{"XDG_CONFIG_HOME", "/cfg"}, {"HOME", "/home/u"}}, "/cfg/lumora"},
+             Case{{{"XDG_CONFIG_HOME", "relative"}, {"HOME", "/home/u"}}, "/home/u/.config/lumora"},
+             Case{{{"XDG_CONFIG_HOME", ""}, {"HOME", "/home/u"}}, "/home/u/.config/lumora"},
+             Case{{}, ".config/lumora"},
+         }) {
+        scripted::ScriptedSystemInfo system;
+        system.variables = variables;
+        EXPECT_EQ(settingsFolder(system), expected);
+    }
+}
+
+constexpr ControlTemplate controls[] = {{ControlKind::Edit, 101, {}, {}}, {ControlKind::DefaultButton, 1, "&OK", {}}};
+constexpr DialogTemplate dialogs[] = {{"CASE_1", "One", 10, 10, controls}, {"Options_1", "Two", 10, 10, {}}};
+constexpr ResourceCatalog catalog{{}, dialogs, {}};
+
+TEST(ResourceLookUp, IgnoresTheCaseOfNames) {
+    EXPECT_EQ(findDialog(catalog, "case_1"), &dialogs[0]);
+    EXPECT_EQ(findDialog(catalog, "OPTIONS_1"), &dialogs[1]);
+    EXPECT_EQ(findDialog(catalog, "CASE_"), nullptr);
+    EXPECT_EQ(findMenu(catalog, "case_1"), nullptr);
+    EXPECT_EQ(findControl(dialogs[0], 1), &controls[1]);
+    EXPECT_EQ(findControl(dialogs[0], 2), nullptr);
+    EXPECT_EQ(findControl(dialogs[0], noControlId), nullptr);
+}
+
+}  // namespace
+}  // namespace lumora::platform
