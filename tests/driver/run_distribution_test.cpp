@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -148,14 +149,13 @@ Model defaultModel(int row)
     }
 }
 
-ExpectedLine densityLine(const Model& model, const DistributionReference& ref, long double computedDensity)
+ExpectedLine densityLine(const Model& model, long double computedDensity)
 {
     ExpectedLine line("Particle Number Density = ");
     if (model.density.empty())
         line.value(static_cast<double>(computedDensity), 2e-5 * static_cast<double>(computedDensity));
     else
         line.text(model.density);
-    (void)ref;
     return line.text(" per cc.   ");
 }
 
@@ -180,7 +180,7 @@ ExpectedLines headerBlock(const Model& model, const DistributionReference& ref, 
     }
     lines.push_back("RMIN  = " + model.rMin + ",    RMAX  = " + model.rMax + ".   ");
     lines.push_back("DELTA = " + model.delta + ",    NHALV = " + model.nhalv + ".   ");
-    lines.push_back(densityLine(model, ref, computedDensity));
+    lines.push_back(densityLine(model, computedDensity));
     lines.push_back(radiiLine(ref.radii));
     if (forView || model.parametersInFile)
         for (const auto& line : model.parameters) lines.push_back(line);
@@ -236,32 +236,37 @@ void checkResultBox(const RunHarness& h, const DistributionReference& ref, const
     EXPECT_TRUE(problem.empty()) << problem << "\n" << visible(shown.back().text);
 }
 
-void checkDefaultRun(int row, std::int16_t NANG)
+// Runs the current model of `h` once more and checks its boxes, its part of the report file and
+// of the view against the reference; `model` holds the texts the report must show.
+void checkRun(RunHarness& h, const Model& model)
 {
-    SCOPED_TRACE("table row " + std::to_string(row) + ", NANG " + std::to_string(NANG));
-    RunHarness h;
-    h.setAngles(NANG);
-    h.choose(row);
+    const int row = model.row;
     const DistributionReference ref = integrateDistribution(caseOf(h, row), cosines(h));
-    const Model model = defaultModel(row);
     const long double computedDensity = row == rows::marshallPalmer ? rainDensity(h) : ref.numberFactor;
+    const std::size_t fileBefore = h.reportLines().size();
+    const std::size_t viewBefore = h.lines.size();
+    const bool afterFirstRun = h.data.counters.runCount > 0;
     scriptBoxes(h, ref);
 
     ASSERT_EQ(h.run(), RunOutcome::completed);
     checkResultBox(h, ref, model.name);
 
-    ExpectedLines file = headerBlock(model, ref, computedDensity, false, false);
+    ExpectedLines file;
+    if (afterFirstRun) file.push_back(layout::separator);
+    for (auto& line : headerBlock(model, ref, computedDensity, false, afterFirstRun)) file.push_back(line);
     file.insert(file.end(), {layout::distributionTitle, layout::dashes71, resultRow(model, ref, blanks(1))});
-    if (NANG > 0) {
+    if (h.settings.NANG > 0) {
         layout::angularTable(file, degrees(h), ref.i1, ref.i2, ref.pfn);
         file.push_back(layout::separator);
     }
-    expectLines(h.reportLines(), file, "report file");
+    const std::vector<std::string> report = h.reportLines();
+    expectLines({report.begin() + static_cast<std::ptrdiff_t>(fileBefore), report.end()}, file, "report file");
 
     ExpectedLines view = headerBlock(model, ref, computedDensity, true, false);
     view.insert(view.end(), {layout::distributionTitle, layout::dashes71, resultRow(model, ref, layout::viewRowEnd),
                              layout::viewEnd});
-    expectLines(h.viewTexts(), view, "view");
+    const std::vector<std::string> texts = h.viewTexts();
+    expectLines({texts.begin() + static_cast<std::ptrdiff_t>(viewBefore), texts.end()}, view, "view");
 
     EXPECT_EQ(h.data.values.radiiUsed, ref.radii);
     EXPECT_EQ(h.data.values.convergenceReached, ref.converged);
@@ -271,6 +276,15 @@ void checkDefaultRun(int row, std::int16_t NANG)
     EXPECT_TRUE(h.dataChanged);
     for (auto id : {command::graphExtinction, command::graphAllFour, command::graphPhaseFunction, command::fileSave})
         EXPECT_TRUE(h.menu().commandEnabled(id)) << id;
+}
+
+void checkDefaultRun(int row, std::int16_t NANG)
+{
+    SCOPED_TRACE("table row " + std::to_string(row) + ", NANG " + std::to_string(NANG));
+    RunHarness h;
+    h.setAngles(NANG);
+    h.choose(row);
+    checkRun(h, defaultModel(row));
 }
 
 class DefaultDistributionRun : public ::testing::TestWithParam<int> {};
@@ -286,6 +300,138 @@ TEST(DistributionRun, WithoutAngles)
 {
     checkDefaultRun(rows::modifiedGammaFog, 0);
     checkDefaultRun(rows::marshallPalmer, 0);
+}
+
+TEST(DistributionRun, SecondRunStartsWithSeparatorAndFormFeed)
+{
+    RunHarness h;
+    h.setAngles(7);
+    h.choose(rows::logNormal);
+    checkRun(h, defaultModel(rows::logNormal));
+    checkRun(h, defaultModel(rows::logNormal));
+    const std::vector<std::string> report = h.reportLines();
+    const auto second = std::find(report.begin(), report.end(), "   \f");
+    ASSERT_NE(second, report.end());
+    EXPECT_EQ(*(second - 1), layout::separator);
+    EXPECT_EQ(*(second + 1), "Log-Normal Model");
+}
+
+// NHALV 1 and 2 end without convergence after 3 and 5 radii.
+class FewHalvings : public ::testing::TestWithParam<int> {};
+
+TEST_P(FewHalvings, EndWithoutConvergence)
+{
+    RunHarness h;
+    h.setAngles(7);
+    h.setField(rows::logNormal, 4, static_cast<float>(GetParam()));
+    h.choose(rows::logNormal);
+    Model model = defaultModel(rows::logNormal);
+    model.nhalv = " " + std::to_string(GetParam());
+    checkRun(h, model);
+    EXPECT_EQ(h.data.values.radiiUsed, GetParam() == 1 ? 3 : 5);
+    EXPECT_FALSE(h.data.values.convergenceReached);
+    EXPECT_EQ(h.ui.messageBoxes.shown().front().text, "CONVERGENCE NOT ACHIEVED");
+}
+
+INSTANTIATE_TEST_SUITE_P(OneAndTwo, FewHalvings, ::testing::Values(1, 2));
+
+TEST(DistributionRun, ATinyToleranceNeverConverges)
+{
+    RunHarness h;
+    h.setAngles(7);
+    h.setField(rows::modifiedGamma, 3, 1.0e-11f);
+    h.choose(rows::modifiedGamma);
+    Model model = defaultModel(rows::modifiedGamma);
+    model.delta = " 1.000E-11";
+    checkRun(h, model);
+    EXPECT_EQ(h.data.values.radiiUsed, 33);
+    EXPECT_FALSE(h.data.values.convergenceReached);
+}
+
+TEST(DistributionRun, LogNormalWithItsAutomaticRangeFromZero)
+{
+    // Equal limits: the dialog integrates from 0 to RBAR SIGMA^4, its texts stay as entered.
+    RunHarness h;
+    h.setAngles(7);
+    h.setField(rows::logNormal, 1, 1.0f);
+    h.setField(rows::logNormal, 2, 1.0f);
+    h.choose(rows::logNormal);
+    ASSERT_EQ(h.model.paramTable.paramValue(rows::logNormal, 1), 0.0f);
+    Model model = defaultModel(rows::logNormal);
+    model.rMin = model.rMax = " 1.000E+00";
+    checkRun(h, model);
+    EXPECT_TRUE(std::isfinite(h.data.values.results.QEXT));
+}
+
+TEST(DistributionRun, StopDuringTheFourthLevelZeroesTheResults)
+{
+    // With NCHECK 32767 each Mie computation is one slice: the end points take one pump call
+    // each, every interior radius two (its message check and its cycle), so levels 1 to 3 end
+    // at call 2 + 2 (1 + 2 + 4) = 16 and call 19 is the check before level 4's second radius.
+    RunHarness h;
+    h.setAngles(37);
+    h.settings.NCHECK = 32767;
+    h.setField(rows::logNormal, 3, 1.0e-11f);
+    h.choose(rows::logNormal);
+    h.stopAtPumpCall(19);
+
+    EXPECT_EQ(h.run(), RunOutcome::stopped);
+    EXPECT_EQ(h.pumpCalls(), 19);
+    EXPECT_EQ(h.ui.messageBoxes.shown().size(), 1u) << "only the question, no warning";
+    const Efficiencies& q = h.data.values.results;
+    EXPECT_EQ(q.QEXT, 0.0f);
+    EXPECT_EQ(q.QSCA, 0.0f);
+    EXPECT_EQ(q.QABS, 0.0f);
+    EXPECT_EQ(q.QBAK, 0.0f);
+    for (int j = 0; j < 37; ++j) EXPECT_EQ(h.angles.PFN[static_cast<std::size_t>(j)], 0.0f) << j;
+    EXPECT_GT(h.angles.I1[0], 0.0f) << "I1 and I2 keep the last Mie step's values";
+    EXPECT_TRUE(h.file.bytes.empty());
+    EXPECT_TRUE(h.lines.empty());
+    EXPECT_FALSE(h.dataChanged);
+    EXPECT_FALSE(h.data.flags.runInProgress);
+    EXPECT_FALSE(h.data.flags.stopRequested);
+    EXPECT_FALSE(h.menu().commandEnabled(command::graphPhaseFunction));
+    EXPECT_TRUE(h.menu().topLevelEnabled(resources::position::run));
+}
+
+TEST(DistributionRun, OneStatusWarningWithTheLastStepsCode)
+{
+    // A flat n(r) from 1 to 60 at X = r and m = 10: (M + K) X + 9 exceeds 600 only at the upper
+    // end point, which is computed second; the last radius, 52.625, gives IERR 0.
+    RunHarness h;
+    h.setAngles(7);
+    const int row = rows::powerLaw;
+    h.setField(row, 1, 1.0f);
+    h.setField(row, 2, 60.0f);
+    h.setField(row, 3, 0.5f);
+    h.setField(row, 4, 3.0f);
+    h.setField(row, 6, static_cast<float>(2 * pi));
+    h.setField(row, 7, 10.0f);
+    h.setField(row, 9, 0.0f);
+    h.choose(row);
+    h.ui.messageBoxes.expect("Warning: IERR =   0 from Mie routine", Answer::Ok);
+    h.ui.messageBoxes.answer(Answer::Ok);
+
+    EXPECT_EQ(h.run(), RunOutcome::completed);
+    ASSERT_EQ(h.ui.messageBoxes.shown().size(), 2u);
+    EXPECT_EQ(h.ui.messageBoxes.shown()[0].caption, "WARNING!");
+    EXPECT_EQ(h.data.values.radiiUsed, 9);
+    EXPECT_EQ(h.data.values.IERR, 0);
+}
+
+TEST(DistributionRun, FogCrossSectionsScaleWithTheWaterContent)
+{
+    float extinction[2];
+    for (int i = 0; i < 2; ++i) {
+        RunHarness h;
+        h.setAngles(0);
+        h.setField(rows::modifiedGammaFog, 5, i == 0 ? 0.15f : 0.1f);
+        h.choose(rows::modifiedGammaFog);
+        h.ui.messageBoxes.answer(Answer::Ok);
+        ASSERT_EQ(h.run(), RunOutcome::completed);
+        extinction[i] = h.data.values.results.QEXT;
+    }
+    EXPECT_NEAR(extinction[1] / extinction[0], 0.1 / 0.15, 1e-6);
 }
 
 }  // namespace
