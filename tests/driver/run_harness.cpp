@@ -27,8 +27,8 @@ void MainWindowStub::command(platform::CommandId id)
 
 RunHarness::RunHarness() : ui(resources::catalog(), folder.path())
 {
-    platform::WindowSpec spec{"* Lumora 4.2 *", {50, 50}, {560, 400}, "LUMORA_1", "LUMORA_1", {}, true, true};
-    window = ui.windows.create(spec, handler);
+    platform::WindowAttributes attributes{"* Lumora 4.2 *", {50, 50}, {560, 400}, "LUMORA_1", "LUMORA_1", {}, true, true};
+    window = ui.windows.create(attributes, handler);
     platform::Scroller& scroller = *window->scroller();
     scroller.setUnits(8, 16);
     scroller.setRanges(80, 200);

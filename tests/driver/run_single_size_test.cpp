@@ -66,7 +66,7 @@ float sizeParameter(int i) { return static_cast<float>(i - 1) * 1.0f + 1.0f; }
 std::string valueTextOf(int wholeNumber)
 {
     // Whole numbers 1..99 as exponent texts: " 1.000E+00", " 1.000E+01", ...
-    char text[16];
+    char text[32];
     if (wholeNumber < 10)
         std::snprintf(text, sizeof text, " %d.000E+00", wholeNumber);
     else
