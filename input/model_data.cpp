@@ -22,14 +22,13 @@ constexpr std::array<ModelRowInfo, paramRows> rowInfo{{
     {ModelKind::radii, 3, ""},
 }};
 
-// Round half away from zero, kept inside the 16-bit range.
+}  // namespace
+
 std::int16_t roundToInt16(float value)
 {
     const double rounded = std::round(static_cast<double>(value));
     return static_cast<std::int16_t>(std::clamp(std::isnan(rounded) ? 0.0 : rounded, -32768.0, 32767.0));
 }
-
-}  // namespace
 
 const ModelRowInfo& modelRowInfo(int row)
 {

@@ -78,6 +78,10 @@ struct CommonFieldsForEdit {
     CommonValues values;               // their values, NHALV rounded to the nearest integer
 };
 
+// An integer field held as a float (NHALV, a number of sizes), rounded half away from zero and
+// kept inside the 16-bit range (NaN gives 0).
+std::int16_t roundToInt16(float value);
+
 // Fields 1..8 of row selection.modelRow (which must be 1..12).
 CommonFieldsForEdit loadRowForEdit(const ModelData& model);
 
