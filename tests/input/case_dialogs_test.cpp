@@ -1,9 +1,6 @@
 // The single-particle dialogs "CASE_1" to "CASE_4": their checks in order, what they store and
 // when the model becomes current.
 
-#include <cctype>
-#include <utility>
-
 #include "dialog_fixture.h"
 
 namespace lumora::testing {
@@ -15,32 +12,12 @@ const Box sizeParameter{"Cannot handle X < 0.01 or X > 400.", " Sorry !"};
 const Box realIndex{"Real part of refractive index must be > 0!", "Refractive Index Check"};
 const Box imagIndex{"Imag. part of refractive index must be > 0!", "Refractive Index Check"};
 const Box radiusSize{"Radius value is out of usable range!", "Radius Value Check"};
-const Box wavelength{"Wavelength must not be zero or negative!", " Wavelength Check "};
 const Box xStep{"X increment must be > 0", "X Incrment Check"};
 const Box xMin{"X-min must be at least 0.01!", "X-min Check"};
 const Box xMaxLimit{"This version limited to X-max <= 400.0", "X-max Check"};
 const Box xMaxBelowXmin{"X-max must be larger than X-min!", "X-max < Xmin Check"};
-const Box sizeCount{"Cannot handle fewer than 1 or more than 101 sizes", " Sorry !"};
+const Box tooManySizes{"Cannot handle fewer than 1 or more than 101 sizes", " Sorry !"};
 const Box rStep{"Increment for radii must be positive!", "Second Range Error !"};
-const Box rMaxBelowRmin{"R-max must be > R-min!", "R-max Check"};
-
-Box rMinAdvice(const std::string& limit, Answer answer)
-{
-    return {"For best results, R-min should be >= " + limit + "!\nAccept value as entered ?", "Check R-min", answer};
-}
-Box rMaxAdvice(const std::string& limit, Answer answer)
-{
-    return {"For best results, R-max should be >= " + limit + "!\nAccept value as entered ?", "Checking R-max", answer};
-}
-
-struct EntryCase {
-    const char* id;
-    const char* dialog;
-    int row;
-    std::vector<std::pair<ControlId, std::string>> typed;
-    std::vector<Box> boxes;  // in order; a refused OK is followed by Cancel
-    bool accepted;
-};
 
 const EntryCase entryCases[] = {
     {"X 0.005 is above the real lower bound 0.0001", "CASE_1", 4, {{101, "0.005"}}, {}, true},
@@ -60,55 +37,32 @@ const EntryCase entryCases[] = {
     {"a negative wavelength meets the radius check first", "CASE_2", 7, {{102, "-0.7"}}, {radiusSize}, false},
     {"radius 100 at 0.7 gives X 898", "CASE_2", 7, {{101, "100"}}, {radiusSize}, false},
     {"m before the wavelength", "CASE_2", 7, {{101, "-1"}, {102, "-0.7"}, {103, "0"}}, {realIndex}, false},
-    {"wavelength before k", "CASE_2", 7, {{101, "-1"}, {102, "-0.7"}, {104, "-1"}}, {wavelength}, false},
+    {"wavelength before k", "CASE_2", 7, {{101, "-1"}, {102, "-0.7"}, {104, "-1"}}, {wavelengthBox}, false},
 
     {"Xmax 101 gives 101 sizes", "CASE_3", 11, {{101, "1"}, {102, "101"}, {103, "1"}}, {}, true},
-    {"Xmax 102 gives 102 sizes", "CASE_3", 11, {{101, "1"}, {102, "102"}, {103, "1"}}, {sizeCount}, false},
+    {"Xmax 102 gives 102 sizes", "CASE_3", 11, {{101, "1"}, {102, "102"}, {103, "1"}}, {tooManySizes}, false},
     {"Xmax = Xmin gives 1 size", "CASE_3", 11, {{101, "5"}, {102, "5"}}, {}, true},
     {"DX 0 ends the checks before any other", "CASE_3", 11, {{101, "0"}, {103, "0"}}, {xStep}, false},
     {"Xmin 0.00005", "CASE_3", 11, {{101, "0.00005"}}, {xMin}, false},
     {"Xmax 500 above Xmin", "CASE_3", 11, {{102, "500"}}, {xMaxLimit}, false},
     {"Xmax 500 below Xmin: both messages", "CASE_3", 11, {{101, "600"}, {102, "500"}}, {xMaxLimit, xMaxBelowXmin}, false},
-    {"a count beyond every integer", "CASE_3", 11, {{102, "400"}, {103, "1e-30"}}, {sizeCount}, false},
+    {"a count beyond every integer", "CASE_3", 11, {{102, "400"}, {103, "1e-30"}}, {tooManySizes}, false},
 
     {"DR 0: the advisories run, no other check", "CASE_4", 12, {{103, "0"}, {105, "0"}}, {rStep}, false},
     {"DR 0 and the R-max question", "CASE_4", 12, {{102, "100"}, {103, "0"}},
      {rStep, rMaxAdvice("   44.5634", Answer::Yes)}, false},
     {"wavelength 0 advises 0 and is refused last", "CASE_4", 12, {{104, "0"}},
-     {rMaxAdvice("    0.0000", Answer::Yes), wavelength}, false},
-    {"Rmax 200 at 10 gives 200 radii", "CASE_4", 12, {{102, "200"}, {104, "10"}}, {sizeCount}, false},
+     {rMaxAdvice("    0.0000", Answer::Yes), wavelengthBox}, false},
+    {"Rmax 200 at 10 gives 200 radii", "CASE_4", 12, {{102, "200"}, {104, "10"}}, {tooManySizes}, false},
     {"k before the wavelength, after a negative advice", "CASE_4", 12, {{104, "-1"}, {106, "-1"}},
      {rMaxAdvice("  -63.6620", Answer::Yes), imagIndex}, false},
 };
 
-void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.dialog << ": " << c.id; }
-
 class CaseDialogs : public DialogTest, public ::testing::WithParamInterface<EntryCase> {};
 
-TEST_P(CaseDialogs, ChecksInOrder)
-{
-    const EntryCase& c = GetParam();
-    DialogScript script(c.dialog);
-    for (const auto& [id, typed] : c.typed) script.type(id, typed);
-    script.press(1);
-    if (!c.accepted) script.press(2);
-    expectBoxes(c.boxes);
-    const std::string before = text(c.row, 1);
+TEST_P(CaseDialogs, ChecksInOrder) { runEntry(GetParam()); }
 
-    const platform::DialogOutcome outcome = openModel(c.row, script);
-    EXPECT_EQ(outcome.result, c.accepted ? platform::okId : platform::cancelId);
-    if (!c.accepted) {
-        EXPECT_EQ(text(c.row, 1), before) << "a refused OK stores nothing";
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, CaseDialogs, ::testing::ValuesIn(entryCases),
-                         [](const auto& info) {
-                             std::string name;
-                             for (const char* p = info.param.id; *p; ++p)
-                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, CaseDialogs, ::testing::ValuesIn(entryCases), entryName);
 
 TEST_F(DialogTest, OpeningShowsTheStoredTextsAndOkStoresTheStoredForms)
 {

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "input/model_dialogs.h"
@@ -26,6 +29,37 @@ struct Box {
     Answer answer = Answer::Ok;
 };
 
+inline Box rMinAdvice(const std::string& limit, Answer answer)
+{
+    return {"For best results, R-min should be >= " + limit + "!\nAccept value as entered ?", "Check R-min", answer};
+}
+inline Box rMaxAdvice(const std::string& limit, Answer answer)
+{
+    return {"For best results, R-max should be >= " + limit + "!\nAccept value as entered ?", "Checking R-max", answer};
+}
+inline const Box wavelengthBox{"Wavelength must not be zero or negative!", " Wavelength Check "};
+inline const Box rMaxBelowRmin{"R-max must be > R-min!", "R-max Check"};
+
+// One OK of a data-entry dialog: what is typed, the boxes it shows and whether it is accepted.
+struct EntryCase {
+    const char* id;
+    const char* dialog;
+    int row;
+    std::vector<std::pair<platform::ControlId, std::string>> typed;
+    std::vector<Box> boxes;  // in order; a refused OK is followed by Cancel
+    bool accepted;
+};
+
+inline void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.dialog << ": " << c.id; }
+
+// A test name from the case's id.
+inline std::string entryName(const ::testing::TestParamInfo<EntryCase>& info)
+{
+    std::string name = info.param.dialog + std::string("_");
+    for (const char* p = info.param.id; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    return name;
+}
+
 inline constexpr const char* helpFile = "/opt/lumora/lumora.hlp";
 
 class DialogTest : public ::testing::Test {
@@ -44,6 +78,23 @@ protected:
     {
         ui.dialogs.queue(std::move(script));
         return runModelDialog(row, model, sizeCount, services);
+    }
+
+    // Types, presses OK (and Cancel after a refusal) and checks the outcome; a refused OK stores
+    // nothing in field 1 of the row.
+    void runEntry(const EntryCase& c)
+    {
+        DialogScript script(c.dialog);
+        for (const auto& [id, typed] : c.typed) script.type(id, typed);
+        script.press(platform::okId);
+        if (!c.accepted) script.press(platform::cancelId);
+        expectBoxes(c.boxes);
+        const std::string before = text(c.row, 1);
+
+        EXPECT_EQ(openModel(c.row, script).result, c.accepted ? platform::okId : platform::cancelId);
+        if (!c.accepted) {
+            EXPECT_EQ(text(c.row, 1), before) << "a refused OK stores nothing";
+        }
     }
 
     // Every box shown had the caption expected with it.
