@@ -44,10 +44,11 @@ FolderProfiles::FolderProfiles(std::filesystem::path folder, SystemFallback fall
     : folder_(std::move(folder)), fallback_(std::move(fallback)) {}
 
 FolderProfiles::SystemFallback FolderProfiles::printerFallback(std::function<std::string()> describe) {
-    return [describe = std::move(describe)](std::string_view section, std::string_view key) -> std::optional<std::string> {
-        if (equalIgnoringCase(section, "windows") && equalIgnoringCase(key, "device")) return describe();
-        return std::nullopt;
-    };
+    return
+        [describe = std::move(describe)](std::string_view section, std::string_view key) -> std::optional<std::string> {
+            if (equalIgnoringCase(section, "windows") && equalIgnoringCase(key, "device")) return describe();
+            return std::nullopt;
+        };
 }
 
 std::filesystem::path FolderProfiles::pathOf(std::string_view file) const {
@@ -71,7 +72,7 @@ ProfileStatus FolderProfiles::writePrivate(std::string_view file, std::string_vi
     auto content = present ? readWhole(path) : std::optional<std::string>("");
     if (!content) return ProfileStatus::Failed;  // there, but unreadable: rewriting would lose it
     return replaceWhole(path, profile_text::withValue(*content, section, key, value)) ? ProfileStatus::Written
-                                                                                       : ProfileStatus::Failed;
+                                                                                      : ProfileStatus::Failed;
 }
 
 std::string FolderProfiles::readSystem(std::string_view section, std::string_view key, std::string_view defaultValue,

@@ -16,8 +16,7 @@ std::optional<std::string> findValue(std::string_view content, std::string_view 
 
 // `content` with `key` of `section` set to `value`: the key's line replaced, or a new line added
 // after the section's last entry, or a new section at the end. Every other line stays as it was.
-std::string withValue(std::string_view content, std::string_view section, std::string_view key,
-                      std::string_view value);
+std::string withValue(std::string_view content, std::string_view section, std::string_view key, std::string_view value);
 
 // Whether a section, key and value can be written without changing the file's other entries.
 bool writable(std::string_view section, std::string_view key, std::string_view value);

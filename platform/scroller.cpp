@@ -9,7 +9,8 @@ namespace {
 // Scroll targets come from sums such as a line count minus a page; keep them inside int.
 int addClamped(int a, int b) {
     long long sum = static_cast<long long>(a) + b;
-    return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace

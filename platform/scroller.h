@@ -15,9 +15,9 @@ public:
     Scroller(const Scroller&) = delete;
     Scroller& operator=(const Scroller&) = delete;
 
-    void setUnits(int xUnit, int yUnit);      // pixels per unit; at least 1
-    void setRanges(int xRange, int yRange);   // highest position; at least 0
-    void setClientSize(Size client);          // recomputes the page sizes
+    void setUnits(int xUnit, int yUnit);     // pixels per unit; at least 1
+    void setRanges(int xRange, int yRange);  // highest position; at least 0
+    void setClientSize(Size client);         // recomputes the page sizes
 
     void scrollTo(int x, int y);
     void scrollBy(int dx, int dy);

@@ -14,8 +14,8 @@ enum class Font {
 };
 
 struct FontMetrics {
-    int height = 0;            // ascent plus descent, in the surface's pixels
-    int externalLeading = 0;   // extra space the font advises between lines
+    int height = 0;           // ascent plus descent, in the surface's pixels
+    int externalLeading = 0;  // extra space the font advises between lines
     int averageCharWidth = 0;
     friend bool operator==(const FontMetrics&, const FontMetrics&) = default;
 };

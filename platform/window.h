@@ -12,15 +12,15 @@ namespace lumora::platform {
 class Menu;
 class Scroller;
 
-struct WindowSpec {
+struct WindowAttributes {
     std::string caption;
-    Point position;              // of the frame, in screen pixels
-    Size size;                   // of the frame
-    std::string menu;            // menu resource name; empty for a window without a menu
-    std::string icon;            // icon resource name; empty for the toolkit's default
-    WindowHandle parent;         // set: a pop-up window that belongs to this one
-    bool scrollBars = false;     // a horizontal and a vertical scroll bar driven by a Scroller
-    bool resizable = true;       // false: fixed size, a minimize box but no maximize box
+    Point position;           // of the frame, in screen pixels
+    Size size;                // of the frame
+    std::string menu;         // menu resource name; empty for a window without a menu
+    std::string icon;         // icon resource name; empty for the toolkit's default
+    WindowHandle parent;      // set: a pop-up window that belongs to this one
+    bool scrollBars = false;  // a horizontal and a vertical scroll bar driven by a Scroller
+    bool resizable = true;    // false: fixed size, a minimize box but no maximize box
 };
 
 // The keys that scroll a view; every other key arrives as Other.
@@ -87,9 +87,9 @@ enum class LoopEnd {
 class Windows {
 public:
     virtual ~Windows() = default;
-    // A new window, hidden until show(); its menu is built from the menu resource the spec
-    // names (no menu when there is no such resource).
-    virtual std::unique_ptr<Window> create(const WindowSpec& spec, WindowHandler& handler) = 0;
+    // A new window, hidden until show(); its menu is built from the menu resource the attributes
+    // name (no menu when there is no such resource).
+    virtual std::unique_ptr<Window> create(const WindowAttributes& attributes, WindowHandler& handler) = 0;
     // Metrics of a font as the screen draws it.
     virtual FontMetrics screenFontMetrics(Font font) const = 0;
     // Runs the application's message loop until `main` is destroyed.

@@ -13,8 +13,8 @@ constexpr int wideWidth = 197;
 constexpr int narrowWidth = 144;
 constexpr int height = 149;
 
-constexpr Column ownColumn{6, 30, 38, 44};
-constexpr Column commonColumn{92, 58, 150, 42};
+constexpr Column ownColumn{4, 34, 38, 40};
+constexpr Column commonColumn{84, 64, 150, 42};
 constexpr Column singleColumn{6, 80, 90, 48};
 
 // The integration range, 101 and 102.
@@ -32,22 +32,23 @@ constexpr auto controlFields(const Column& column, int y) {
 constexpr auto densityField(const Column& column, int y, std::string_view name, std::string_view unit) {
     return join(label(name, {column.labelX, y, column.editX + column.editWidth - column.labelX, 8}),
                 label(unit, {column.labelX, y + 10, column.labelWidth, 8}),
-                std::array<ControlTemplate, 1>{{{ControlKind::Edit, 108, {}, {column.editX, y + 8, column.editWidth, editHeight}}}});
+                edit(108, {column.editX, y + 8, column.editWidth, editHeight}));
 }
 
 // The wavelength and the refractive index, 105 to 107.
 constexpr auto opticsFields(const Column& column, int y) {
-    return fieldRows(std::array<Field, 3>{{{105, "Wavelength (um)"}, {106, "Real Index (m)"}, {107, "Imag. Index (k)"}}},
-                     column, y, 14);
+    constexpr std::array<Field, 3> optics{
+        {{105, "Wavelength (um)"}, {106, "Real Index (m)"}, {107, "Imag. Index (k)"}}};
+    return fieldRows(optics, column, y, 14);
 }
 
-constexpr DialogRect commonRule(int y) { return {90, y, 104, 1}; }
+constexpr DialogRect commonRule(int y) { return {82, y, 112, 1}; }
 
 constexpr auto commonFields(std::string_view densityName, std::string_view densityUnit) {
     return join(rangeFields(commonColumn, 4), etchedLine(commonRule(33)), controlFields(commonColumn, 37),
                 etchedLine(commonRule(73)), densityField(commonColumn, 77, densityName, densityUnit),
-                etchedLine(commonRule(100)), opticsFields(commonColumn, 104), etchedLine({86, 4, 1, 141}),
-                buttonColumn(okCancelHelp, 22, 90, 20));
+                etchedLine(commonRule(100)), opticsFields(commonColumn, 104), etchedLine({79, 4, 1, 141}),
+                buttonColumn(okCancelHelp, 19, 90, 20));
 }
 
 constexpr auto commonWithNumberDensity = commonFields("Number density", "(particles per cc)");
@@ -57,7 +58,8 @@ constexpr auto ownFields(const std::array<Field, N>& fields) {
     return fieldRows(fields, ownColumn, 8, 18);
 }
 
-constexpr auto logNormal = join(ownFields(std::array<Field, 2>{{{110, "R-BAR"}, {111, "SIGMA"}}}), commonWithNumberDensity);
+constexpr auto logNormal =
+    join(ownFields(std::array<Field, 2>{{{110, "R-BAR"}, {111, "SIGMA"}}}), commonWithNumberDensity);
 constexpr auto doubleExponential =
     join(ownFields(std::array<Field, 3>{{{110, "A"}, {111, "B"}, {112, "Q"}}}), commonWithNumberDensity);
 constexpr auto powerLaw = join(ownFields(std::array<Field, 1>{{{111, "exponent"}}}), commonWithNumberDensity);

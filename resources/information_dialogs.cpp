@@ -17,15 +17,15 @@ constexpr auto startup = join(
     label("The help file lumora.hlp must lie in the same folder as the program file lumora.", {8, 60, 214, 16}),
     buttonRow(okOnly, startupWidth, 84));
 
-constexpr int aboutWidth = 216;
+constexpr int aboutWidth = 236;
 constexpr auto about = join(
     std::array<ControlTemplate, 1>{{{ControlKind::Icon, platform::noControlId, "LUMORA_1", {8, 8, 20, 20}}}},
-    label("Lumora - Mie Scattering by Homogeneous Spheres", {36, 10, 172, 8}),
-    label("Version 4.2", {36, 22, 172, 8}),
+    label("Lumora - Mie Scattering by Homogeneous Spheres", {36, 10, 192, 8}),
+    label("Version 4.2", {36, 22, 192, 8}),
     label("The scattering routine sums the partial-wave series of Mie's theory of light scattering by a "
           "homogeneous sphere (G. Mie, 1908), with the logarithmic derivative of the Riccati-Bessel function "
           "from a continued fraction (W. J. Lentz, 1976) and downward recurrence.",
-          {8, 38, 200, 42}),
+          {8, 38, 220, 42}),
     buttonRow(okOnly, aboutWidth, 88));
 
 constexpr std::array all{

@@ -37,6 +37,14 @@ constexpr std::array<ControlTemplate, 1> etchedLine(DialogRect rect) {
     return {{{ControlKind::EtchedLine, platform::noControlId, {}, rect}}};
 }
 
+constexpr std::array<ControlTemplate, 1> edit(ControlId id, DialogRect rect) {
+    return {{{ControlKind::Edit, id, {}, rect}}};
+}
+
+constexpr std::array<ControlTemplate, 1> checkBox(ControlId id, std::string_view text, DialogRect rect) {
+    return {{{ControlKind::CheckBox, id, text, rect}}};
+}
+
 // A labelled edit field.
 struct Field {
     ControlId id;
@@ -55,14 +63,14 @@ struct Column {
 
 // The field's label beside its edit field, both at row `y`.
 constexpr std::array<ControlTemplate, 2> fieldRow(const Field& field, const Column& column, int y) {
-    return {{{ControlKind::Text, platform::noControlId, field.label, {column.labelX, y + column.labelOffset, column.labelWidth, column.labelHeight}},
-             {ControlKind::Edit, field.id, {}, {column.editX, y, column.editWidth, editHeight}}}};
+    return join(label(field.label, {column.labelX, y + column.labelOffset, column.labelWidth, column.labelHeight}),
+                edit(field.id, {column.editX, y, column.editWidth, editHeight}));
 }
 
 // One row per field, from `top` down by `pitch`.
 template <std::size_t N>
-constexpr std::array<ControlTemplate, 2 * N> fieldRows(const std::array<Field, N>& fields, const Column& column, int top,
-                                                       int pitch) {
+constexpr std::array<ControlTemplate, 2 * N> fieldRows(const std::array<Field, N>& fields, const Column& column,
+                                                       int top, int pitch) {
     std::array<ControlTemplate, 2 * N> rows{};
     for (std::size_t i = 0; i < N; ++i) {
         auto row = fieldRow(fields[i], column, top + static_cast<int>(i) * pitch);
@@ -101,7 +109,7 @@ constexpr std::array<ControlTemplate, N> textLines(const std::array<std::string_
                                                    int width, int pitch) {
     std::array<ControlTemplate, N> texts{};
     for (std::size_t i = 0; i < N; ++i)
-        texts[i] = {ControlKind::Text, platform::noControlId, lines[i], {x, top + static_cast<int>(i) * pitch, width, 8}};
+        texts[i] = label(lines[i], {x, top + static_cast<int>(i) * pitch, width, 8})[0];
     return texts;
 }
 

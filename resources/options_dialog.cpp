@@ -11,9 +11,9 @@ constexpr int width = 142;
 
 constexpr auto options = join(
     label("No. of angles for intensities. (Enter zero to omit , 181 max)", {6, 6, 92, 26}),
-    std::array<ControlTemplate, 1>{{{ControlKind::Edit, 105, {}, {102, 12, 34, editHeight}}}},
+    edit(105, {102, 12, 34, editHeight}),
     etchedLine({4, 38, 134, 1}),
-    std::array<ControlTemplate, 1>{{{ControlKind::CheckBox, 101, "          Compute Cross-Sections", {6, 44, 132, 12}}}},
+    checkBox(101, "          Compute Cross-Sections", {6, 44, 132, 12}),
     label("(Default is to compute efficiencies [Q's])", {6, 58, 130, 16}),
     etchedLine({4, 80, 134, 1}),
     fieldRow({103, "NCHECK"}, {6, 40, 50, 34}, 88),

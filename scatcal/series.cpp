@@ -13,14 +13,6 @@ constexpr double kChangeTolerance = 1.0e-7;
 constexpr double kCoefficientFloor = 1.0e-35;
 constexpr double kMinimumOrder = 8;
 
-// a(n) = (G psi(n) - psi(n-1)) / (G xi(n) - xi(n-1)) with G = D(n)/m + n/X for a(n) and
-// G = m D(n) + n/X for b(n) (Bohren and Huffman 4.88, in the logarithmic-derivative form).
-Complex coefficient(Complex g, Complex xi, Complex xiPrev)
-{
-    const Complex numerator{g.re * xi.re - xiPrev.re, g.im * xi.re};
-    return numerator / (g * xi - xiPrev);
-}
-
 // Runs the angular kernel over the queued terms.
 void flushAngles(WorkArea& work)
 {
@@ -30,7 +22,9 @@ void flushAngles(WorkArea& work)
     }
 }
 
-// a(n) and b(n) together, with one division for both denominators.
+// a(n) = (Ga psi(n) - psi(n-1)) / (Ga xi(n) - xi(n-1)) with Ga = D(n)/m + n/X, and b(n) the same
+// with Gb = m D(n) + n/X (Bohren and Huffman 4.88, in the logarithmic-derivative form). The two
+// quotients share one division.
 void coefficientPair(Complex ga, Complex gb, Complex xi, Complex xiPrev, Complex& a, Complex& b)
 {
     const Complex na{ga.re * xi.re - xiPrev.re, ga.im * xi.re};
@@ -134,8 +128,7 @@ void startSeries(WorkArea& work, const float* mu)
     const Complex d1 = logder(1.0, work.z, work.table, work.ierr);
     const Complex ga = d1 * work.mInv + Complex{work.xInv, 0.0};
     const Complex gb = work.m * d1 + Complex{work.xInv, 0.0};
-    s.a = coefficient(ga, xi1, xi0);
-    s.b = coefficient(gb, xi1, xi0);
+    coefficientPair(ga, gb, xi1, xi0, s.a, s.b);
 
     // Term 1 with (2n + 1)/(n (n + 1)) = 1.5 folded into the coefficients.
     const Complex a = 1.5 * s.a, b = 1.5 * s.b;
@@ -155,7 +148,7 @@ void startSeries(WorkArea& work, const float* mu)
     }
 }
 
-SCATCAL_CLONES TermOutcome runSlice(WorkArea& work, int16_t ncheck)
+TermOutcome runSlice(WorkArea& work, int16_t ncheck)
 {
     // The series state lives in locals for the slice, so the term loop runs in registers.
     SeriesState s = work.series;

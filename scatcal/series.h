@@ -4,14 +4,6 @@
 
 namespace scatcal {
 
-// Scalar hot paths are compiled twice, for AVX2 (three-operand instructions, no fusing) and for
-// any x86-64; the loader picks one for the processor at hand.
-#if defined(SCATCAL_AVX2_KERNEL)
-#define SCATCAL_CLONES __attribute__((target_clones("avx2", "default")))
-#else
-#define SCATCAL_CLONES
-#endif
-
 // Compared in single precision, as X arrives: X = 0.001 itself takes the small-particle formulas.
 constexpr float kSmallParticleLimit = 0.001f;
 

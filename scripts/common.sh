@@ -6,7 +6,11 @@ LUMORA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 LUMORA_BUILD_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
+  qt6-base-dev fonts-dejavu-core
 )
+
+# What the tests need besides: pdftotext reads back the PDF files the printer tests write.
+LUMORA_TEST_PACKAGES=(poppler-utils)
 
 # build_tree DIR [cmake options...]: configure DIR once, then build everything in it.
 build_tree() {

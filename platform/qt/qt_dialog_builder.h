@@ -23,7 +23,7 @@ public:
 
 struct BuiltDialog {
     std::unique_ptr<QtDialogWidget> widget;
-    std::map<ControlId, QWidget*> controls;        // every control that has an id
+    std::map<ControlId, QWidget*> controls;  // every control that has an id
     std::map<ControlId, QPushButton*> buttons;
 };
 

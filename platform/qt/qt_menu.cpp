@@ -14,8 +14,9 @@ std::vector<QAction*> actionsOf(const QMenu& menu) {
 
 template <typename Actions>
 QAction* at(const Actions& actions, int position) {
-    return position >= 0 && static_cast<std::size_t>(position) < actions.size() ? actions[static_cast<std::size_t>(position)]
-                                                                                : nullptr;
+    return position >= 0 && static_cast<std::size_t>(position) < actions.size()
+               ? actions[static_cast<std::size_t>(position)]
+               : nullptr;
 }
 
 }  // namespace
@@ -64,7 +65,8 @@ QAction* QtMenu::commandAction(QWidget& menu, const MenuEntry& entry) {
     commands_.emplace(entry.id, action);
     QObject::connect(action, &QAction::triggered, connections_.get(), [this, action, id = entry.id] {
         action->setChecked(action->isCheckable());  // check marks are the program's alone to set
-        if (action->isEnabled()) command_(id);
+        auto command = command_;                    // a copy: the command may delete this menu
+        if (action->isEnabled()) command(id);
     });
     return action;
 }

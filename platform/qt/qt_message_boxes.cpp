@@ -20,7 +20,8 @@ std::vector<Choice> choicesOf(MessageButtons buttons) {
         case MessageButtons::Ok: return {{QMessageBox::Ok, Answer::Ok}};
         case MessageButtons::YesNo: return {{QMessageBox::Yes, Answer::Yes}, {QMessageBox::No, Answer::No}};
         case MessageButtons::YesNoCancel:
-            return {{QMessageBox::Yes, Answer::Yes}, {QMessageBox::No, Answer::No}, {QMessageBox::Cancel, Answer::Cancel}};
+            return {
+                {QMessageBox::Yes, Answer::Yes}, {QMessageBox::No, Answer::No}, {QMessageBox::Cancel, Answer::Cancel}};
     }
     return {{QMessageBox::Ok, Answer::Ok}};
 }
@@ -37,8 +38,8 @@ QMessageBox::Icon iconOf(MessageIcon icon) {
 }  // namespace
 
 Answer QtMessageBoxes::show(const MessageBoxRequest& request) {
-    QMessageBox box(iconOf(request.icon), toQt(request.caption), withPlainLineBreaks(request.text), QMessageBox::NoButton,
-                    owners_.find(request.owner));
+    QMessageBox box(iconOf(request.icon), toQt(request.caption), withPlainLineBreaks(request.text),
+                    QMessageBox::NoButton, owners_.find(request.owner));
     box.setTextFormat(Qt::PlainText);
     auto choices = choicesOf(request.buttons);
     std::vector<QPushButton*> buttons;

@@ -8,7 +8,9 @@
 // The program's texts are 8-bit strings; on this system they are UTF-8.
 namespace lumora::platform::qt {
 
-inline QString toQt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+inline QString toQt(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 inline std::string fromQt(const QString& text) { return text.toUtf8().toStdString(); }
 

@@ -18,24 +18,25 @@ constexpr Qt::WindowFlags fixedFrame = Qt::Window | Qt::CustomizeWindowHint | Qt
 }  // namespace
 
 void QtFrame::closeEvent(QCloseEvent* event) {
-    event->ignore();  // the window decides, and hides the frame itself when it goes
-    if (closeRequested) closeRequested();
+    event->ignore();                // the window decides, and hides the frame itself when it goes
+    auto request = closeRequested;  // a copy: going, the window clears the original
+    if (request) request();
 }
 
-QtWindow::QtWindow(QtWindows& windows, WidgetHandles& widgets, const WindowSpec& spec, WindowHandler& handler,
-                   const MenuTemplate* menu)
-    : windows_(windows), parent_(spec.parent), handler_(handler), resizable_(spec.resizable) {
-    if (spec.scrollBars) scroller_ = std::make_unique<Scroller>();
-    frame_ = new QtFrame(widgets.find(spec.parent), spec.resizable ? Qt::Window : fixedFrame);
+QtWindow::QtWindow(QtWindows& windows, WidgetHandles& widgets, const WindowAttributes& attributes,
+                   WindowHandler& handler, const MenuTemplate* menu)
+    : windows_(windows), parent_(attributes.parent), handler_(handler), resizable_(attributes.resizable) {
+    if (attributes.scrollBars) scroller_ = std::make_unique<Scroller>();
+    frame_ = new QtFrame(widgets.find(attributes.parent), attributes.resizable ? Qt::Window : fixedFrame);
     handle_ = widgets.add(frame_);
-    frame_->setWindowTitle(toQt(spec.caption));
-    frame_->setCentralWidget(clientArea(spec.scrollBars));
+    frame_->setWindowTitle(toQt(attributes.caption));
+    frame_->setCentralWidget(clientArea(attributes.scrollBars));
     if (menu)
         menu_ = std::make_unique<QtMenu>(*menu, *frame_, [this](CommandId id) {
             if (exists_) handler_.command(id);
         });
-    move(spec.position);
-    resize(spec.size);
+    move(attributes.position);
+    resize(attributes.size);
     frame_->closeRequested = [this] {
         if (exists_ && handler_.canClose()) destroy();
     };

@@ -28,7 +28,7 @@ protected:
 class QtWindow final : public Window {
 public:
     // Registers its frame in `widgets`, which hands out the window's handle.
-    QtWindow(QtWindows& windows, WidgetHandles& widgets, const WindowSpec& spec, WindowHandler& handler,
+    QtWindow(QtWindows& windows, WidgetHandles& widgets, const WindowAttributes& attributes, WindowHandler& handler,
              const MenuTemplate* menu);
     ~QtWindow() override;
 

@@ -5,10 +5,10 @@
 
 namespace lumora::platform::qt {
 
-std::unique_ptr<Window> QtWindows::create(const WindowSpec& spec, WindowHandler& handler) {
-    const MenuTemplate* menu = spec.menu.empty() ? nullptr : findMenu(catalog_, spec.menu);
-    auto window = std::make_unique<QtWindow>(*this, widgets_, spec, handler, menu);
-    if (const IconTemplate* icon = spec.icon.empty() ? nullptr : findIcon(catalog_, spec.icon))
+std::unique_ptr<Window> QtWindows::create(const WindowAttributes& attributes, WindowHandler& handler) {
+    const MenuTemplate* menu = attributes.menu.empty() ? nullptr : findMenu(catalog_, attributes.menu);
+    auto window = std::make_unique<QtWindow>(*this, widgets_, attributes, handler, menu);
+    if (const IconTemplate* icon = attributes.icon.empty() ? nullptr : findIcon(catalog_, attributes.icon))
         window->frame()->setWindowIcon(QIcon(pixmapOf(*icon)));
     registry_.add(*window);
     return window;

@@ -13,7 +13,7 @@ class QtWindows final : public Windows {
 public:
     QtWindows(const ResourceCatalog& catalog, WidgetHandles& widgets) : catalog_(catalog), widgets_(widgets) {}
 
-    std::unique_ptr<Window> create(const WindowSpec& spec, WindowHandler& handler) override;
+    std::unique_ptr<Window> create(const WindowAttributes& attributes, WindowHandler& handler) override;
     FontMetrics screenFontMetrics(Font font) const override;
     // Runs a Qt event loop until `main` is destroyed.
     LoopEnd runMessageLoop(Window& main) override;

@@ -126,7 +126,8 @@ ScriptedDialogs::ScriptedDialogs(const ResourceCatalog& catalog, HandleSource& h
     : catalog_(catalog), handles_(handles) {}
 
 ScriptedDialogs::~ScriptedDialogs() {
-    for (const auto& script : scripts_) ADD_FAILURE() << "Dialog \"" << script.name() << "\" was scripted but never shown";
+    for (const auto& script : scripts_)
+        ADD_FAILURE() << "Dialog \"" << script.name() << "\" was scripted but never shown";
 }
 
 DialogOutcome ScriptedDialogs::run(std::string_view name, WindowHandle owner, DialogProcedure& procedure) {

@@ -5,8 +5,9 @@ namespace {
 
 template <typename Nodes>
 auto* entryAt(Nodes& nodes, int position) {
-    return position >= 0 && static_cast<std::size_t>(position) < nodes.size() ? &nodes[static_cast<std::size_t>(position)]
-                                                                               : nullptr;
+    return position >= 0 && static_cast<std::size_t>(position) < nodes.size()
+               ? &nodes[static_cast<std::size_t>(position)]
+               : nullptr;
 }
 
 template <typename Nodes>
@@ -74,7 +75,8 @@ bool ScriptedMenu::contains(CommandId id) const {
 }
 
 bool ScriptedMenu::sends(CommandId id) const {
-    return anyCommand(bar_, id, true, [](const Node& node, bool ancestorsEnabled) { return ancestorsEnabled && node.enabled; });
+    return anyCommand(bar_, id, true,
+                      [](const Node& node, bool ancestorsEnabled) { return ancestorsEnabled && node.enabled; });
 }
 
 }  // namespace lumora::platform::scripted

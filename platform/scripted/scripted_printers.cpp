@@ -13,7 +13,8 @@ public:
 
     int verticalResolution() const override { return pageSize_.height; }
     void startDocument(std::string_view name) override {
-        documents_.push_back(std::make_unique<PrintedDocument>(PrintedDocument{printer_, std::string(name), {}, false}));
+        documents_.push_back(
+            std::make_unique<PrintedDocument>(PrintedDocument{printer_, std::string(name), {}, false}));
         document_ = documents_.back().get();
         newPagePending_ = true;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -9,10 +10,24 @@
 #include "platform/console.h"
 #include "platform/file_dialog.h"
 #include "platform/help_viewer.h"
+#include "platform/message_pump.h"
 #include "platform/system_info.h"
 
 // The small services of the scripted window system: each records what the program asked.
 namespace lumora::platform::scripted {
+
+// A pump for code that runs without windows: each call runs `action` with the call's number,
+// counted from 1, as a dispatched message would (for example, choose STOP at the third call).
+class ActionPump final : public MessagePump {
+public:
+    explicit ActionPump(std::function<void(int call)> action) : action_(std::move(action)) {}
+    void dispatchWaiting() override { action_(++calls_); }
+    int calls() const { return calls_; }
+
+private:
+    std::function<void(int)> action_;
+    int calls_ = 0;
+};
 
 struct FileDialogRequest {
     WindowHandle owner;

@@ -6,11 +6,16 @@
 
 namespace lumora::platform::scripted {
 
-ScriptedWindow::ScriptedWindow(ScriptedWindows& windows, WindowHandle handle, const WindowSpec& spec,
+ScriptedWindow::ScriptedWindow(ScriptedWindows& windows, WindowHandle handle, const WindowAttributes& attributes,
                                WindowHandler& handler, const MenuTemplate* menu, const ScriptedFonts& fonts)
-    : windows_(windows), handle_(handle), spec_(spec), handler_(handler), fonts_(fonts), client_(spec.size) {
+    : windows_(windows),
+      handle_(handle),
+      attributes_(attributes),
+      handler_(handler),
+      fonts_(fonts),
+      client_(attributes.size) {
     if (menu) menu_ = std::make_unique<ScriptedMenu>(*menu);
-    if (spec.scrollBars) {
+    if (attributes.scrollBars) {
         scroller_ = std::make_unique<Scroller>();
         scroller_->setClientSize(client_);
         scroller_->onChange([this] { invalidate(Erase::Yes); });
@@ -67,7 +72,7 @@ void ScriptedWindow::deliver(const UserEvent& event) {
 
 void ScriptedWindow::choose(CommandId id) {
     if (!menu_ || !menu_->contains(id)) {
-        ADD_FAILURE() << "The script chose command " << id << ", which the menu of \"" << spec_.caption
+        ADD_FAILURE() << "The script chose command " << id << ", which the menu of \"" << attributes_.caption
                       << "\" does not have";
         return;
     }

@@ -14,20 +14,20 @@ namespace lumora::platform::scripted {
 class ScriptedWindows;
 
 // A window with no screen: it keeps its attributes, paints into a recording surface and takes
-// the user's events from the scripted queue. Its client area is as large as the spec's size
+// the user's events from the scripted queue. Its client area is as large as the window's size
 // until a ResizeClient event says otherwise.
 class ScriptedWindow final : public Window {
 public:
-    ScriptedWindow(ScriptedWindows& windows, WindowHandle handle, const WindowSpec& spec, WindowHandler& handler,
-                   const MenuTemplate* menu, const ScriptedFonts& fonts);
+    ScriptedWindow(ScriptedWindows& windows, WindowHandle handle, const WindowAttributes& attributes,
+                   WindowHandler& handler, const MenuTemplate* menu, const ScriptedFonts& fonts);
     ~ScriptedWindow() override;
 
     WindowHandle handle() const override { return handle_; }
     void show() override;
     bool exists() const override { return exists_; }
-    void setCaption(std::string_view caption) override { spec_.caption = caption; }
-    void move(Point position) override { spec_.position = position; }
-    void resize(Size size) override { spec_.size = size; }
+    void setCaption(std::string_view caption) override { attributes_.caption = caption; }
+    void move(Point position) override { attributes_.position = position; }
+    void resize(Size size) override { attributes_.size = size; }
     Size clientSize() const override { return client_; }
     void invalidate(Erase erase) override;
     void updateNow() override;
@@ -36,7 +36,7 @@ public:
     void destroy() override;
 
     // What a test reads.
-    const WindowSpec& spec() const { return spec_; }
+    const WindowAttributes& attributes() const { return attributes_; }
     bool shown() const { return shown_; }
     bool invalid() const { return invalid_; }
     int invalidations() const { return invalidations_; }
@@ -50,7 +50,7 @@ public:
     // Used by ScriptedWindows. deliver() may delete this window (through its handler).
     void deliver(const UserEvent& event);
     void paintIfInvalid();
-    WindowHandle parent() const { return spec_.parent; }
+    WindowHandle parent() const { return attributes_.parent; }
 
 private:
     void choose(CommandId id);
@@ -59,7 +59,7 @@ private:
 
     ScriptedWindows& windows_;
     WindowHandle handle_;
-    WindowSpec spec_;
+    WindowAttributes attributes_;
     WindowHandler& handler_;
     const ScriptedFonts& fonts_;
     std::unique_ptr<ScriptedMenu> menu_;

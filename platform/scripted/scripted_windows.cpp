@@ -14,9 +14,9 @@ WindowHandle targetOf(const UserEvent& event) {
 ScriptedWindows::ScriptedWindows(const ResourceCatalog& catalog, HandleSource& handles, const ScriptedFonts& fonts)
     : catalog_(catalog), handles_(handles), fonts_(fonts) {}
 
-std::unique_ptr<Window> ScriptedWindows::create(const WindowSpec& spec, WindowHandler& handler) {
-    const MenuTemplate* menu = spec.menu.empty() ? nullptr : findMenu(catalog_, spec.menu);
-    auto window = std::make_unique<ScriptedWindow>(*this, handles_.take(), spec, handler, menu, fonts_);
+std::unique_ptr<Window> ScriptedWindows::create(const WindowAttributes& attributes, WindowHandler& handler) {
+    const MenuTemplate* menu = attributes.menu.empty() ? nullptr : findMenu(catalog_, attributes.menu);
+    auto window = std::make_unique<ScriptedWindow>(*this, handles_.take(), attributes, handler, menu, fonts_);
     registry_.add(*window);
     return window;
 }

@@ -14,7 +14,7 @@ class ScriptedWindows final : public Windows {
 public:
     ScriptedWindows(const ResourceCatalog& catalog, HandleSource& handles, const ScriptedFonts& fonts);
 
-    std::unique_ptr<Window> create(const WindowSpec& spec, WindowHandler& handler) override;
+    std::unique_ptr<Window> create(const WindowAttributes& attributes, WindowHandler& handler) override;
     FontMetrics screenFontMetrics(Font font) const override;
     // Delivers the queued user events one by one, painting invalid windows after each, until
     // `main` is destroyed or the queue runs out.

@@ -18,7 +18,8 @@ TemporaryFolder::~TemporaryFolder() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-CurrentFolderScope::CurrentFolderScope(const std::filesystem::path& folder) : previous_(std::filesystem::current_path()) {
+CurrentFolderScope::CurrentFolderScope(const std::filesystem::path& folder)
+    : previous_(std::filesystem::current_path()) {
     std::filesystem::current_path(folder);
 }
 

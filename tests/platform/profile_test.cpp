@@ -46,8 +46,12 @@ TEST_F(SettingsFiles, ValuesReadWithoutSurroundingBlanksAndCutToTheLimit) {
 }
 
 TEST_F(SettingsFiles, WritingCreatesTheFolderAndKeepsTheTextsInTheirOrder) {
-    for (auto [key, value] : {std::pair{"xscale", "1.0"}, {"xoffset", "0"}, {"yscale", " 1.500E+00"}, {"yoffset", "0"},
-                              {"nangval", " 37"}, {"ncheck", " 20"}})
+    for (auto [key, value] : {std::pair{"xscale", "1.0"},
+                              {"xoffset", "0"},
+                              {"yscale", " 1.500E+00"},
+                              {"yoffset", "0"},
+                              {"nangval", " 37"},
+                              {"ncheck", " 20"}})
         ASSERT_EQ(profiles.writePrivate("LUMORA.INI", "lumora", key, value), ProfileStatus::Written);
     EXPECT_EQ(fileText("LUMORA.INI"),
               "[lumora]\nxscale=1.0\nxoffset=0\nyscale= 1.500E+00\nyoffset=0\nnangval= 37\nncheck= 20\n");

@@ -12,7 +12,7 @@ namespace {
 
 using test::RecordingHandler;
 
-WindowSpec mainSpec() { return {"Main", {50, 50}, {560, 400}, "main", "", {}, true, true}; }
+WindowAttributes mainAttributes() { return {"Main", {50, 50}, {560, 400}, "main", "", {}, true, true}; }
 
 struct ScriptedWindowTest : testing::Test {
     ScriptedWindowTest() { window->show(); }
@@ -22,7 +22,7 @@ struct ScriptedWindowTest : testing::Test {
     TemporaryFolder folder;
     ScriptedPlatform ui{test::catalog, folder.path()};
     RecordingHandler handler;
-    std::unique_ptr<Window> window = ui.windows.create(mainSpec(), handler);
+    std::unique_ptr<Window> window = ui.windows.create(mainAttributes(), handler);
 };
 
 TEST_F(ScriptedWindowTest, GrayedItemsSendNoCommand) {
@@ -55,8 +55,8 @@ TEST_F(ScriptedWindowTest, CheckMarksFollowTheirPositions) {
     EXPECT_FALSE(menu.checkedAt(1, 0));
     menu.checkAt(1, 1, false);
     menu.checkAt(1, 0, true);
-    menu.checkAt(9, 0, true);   // no such popup
-    menu.checkAt(1, 5, true);   // no such item
+    menu.checkAt(9, 0, true);  // no such popup
+    menu.checkAt(1, 5, true);  // no such item
     EXPECT_TRUE(menu.checkedAt(1, 0));
     EXPECT_FALSE(menu.checkedAt(1, 1));
     EXPECT_FALSE(menu.checkedAt(1, 5));
@@ -164,7 +164,7 @@ TEST_F(ScriptedWindowTest, ALongCommandSeesSTOPThroughThePump) {
 
 TEST_F(ScriptedWindowTest, PopupsGoWithTheirParentAndMayBeDeletedWhenTheyHearIt) {
     RecordingHandler graphHandler;
-    WindowSpec graph{"Graphs", {100, 30}, {400, 430}, "MAIN", "", window->handle(), false, false};
+    WindowAttributes graph{"Graphs", {100, 30}, {400, 430}, "MAIN", "", window->handle(), false, false};
     std::unique_ptr<Window> popup = ui.windows.create(graph, graphHandler);
     popup->show();
     EXPECT_EQ(ui.windows.newest(), ui.windows.find(popup->handle()));

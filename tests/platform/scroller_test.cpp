@@ -26,8 +26,8 @@ TEST_F(ViewScroller, TargetsAreClampedToTheRanges) {
         Point target;
         Point expected;
     };
-    for (auto [target, expected] : {Case{{3, 50}, {3, 50}}, Case{{-5, -1}, {0, 0}}, Case{{81, 278}, {80, 200}},
-                                    Case{{80, 200}, {80, 200}}}) {
+    for (auto [target, expected] :
+         {Case{{3, 50}, {3, 50}}, Case{{-5, -1}, {0, 0}}, Case{{81, 278}, {80, 200}}, Case{{80, 200}, {80, 200}}}) {
         scroller.scrollTo(target.x, target.y);
         EXPECT_EQ(scroller.position(), expected) << target.x << ", " << target.y;
     }

@@ -55,5 +55,17 @@ TEST(ResourceLookUp, IgnoresTheCaseOfNames) {
     EXPECT_EQ(findControl(dialogs[0], noControlId), nullptr);
 }
 
+TEST(ActionPump, RunsItsActionWithTheCallNumber) {
+    bool stopRequested = false;
+    scripted::ActionPump pump([&](int call) { stopRequested = call == 3; });
+    int slices = 0;
+    while (!stopRequested) {
+        pump.dispatchWaiting();
+        ++slices;
+    }
+    EXPECT_EQ(slices, 3);
+    EXPECT_EQ(pump.calls(), 3);
+}
+
 }  // namespace
 }  // namespace lumora::platform

@@ -15,9 +15,8 @@ using platform::ControlKind;
 std::vector<std::string> outlineOf(std::string_view name, bool withSize = true) {
     const auto* dialog = platform::findDialog(catalog(), name);
     if (!dialog) return {"no dialog " + std::string(name)};
-    std::vector<std::string> lines{"\"" + std::string(dialog->caption) + "\"" +
-                                   (withSize ? " " + std::to_string(dialog->width) + "x" + std::to_string(dialog->height)
-                                             : "")};
+    std::string size = " " + std::to_string(dialog->width) + "x" + std::to_string(dialog->height);
+    std::vector<std::string> lines{"\"" + std::string(dialog->caption) + "\"" + (withSize ? size : "")};
     for (const auto& control : dialog->controls) {
         std::string text(control.text);
         std::string id = std::to_string(control.id);
@@ -44,10 +43,10 @@ Lines operator+(Lines a, const Lines& b) {
 }
 
 TEST(DialogTexts, SingleParticleDialogs) {
-    EXPECT_EQ(outlineOf("CASE_1"), (Lines{"\"Data Entry for Single Mie-Size Case\" 165x92", "Size Parameter", "edit 101",
-                                          "Real refractive index (m)", "edit 102", "Imaginary refractive index (k)",
-                                          "edit 103"} +
-                                    okCancelHelp));
+    EXPECT_EQ(outlineOf("CASE_1"),
+              (Lines{"\"Data Entry for Single Mie-Size Case\" 165x92", "Size Parameter", "edit 101",
+                     "Real refractive index (m)", "edit 102", "Imaginary refractive index (k)", "edit 103"} +
+               okCancelHelp));
     EXPECT_EQ(outlineOf("CASE_2"),
               (Lines{"\"Data Entry for Single Radius Case\" 159x92", "Radius (any units)", "edit 101",
                      "Wavelength (same units)", "edit 102", "Real refractive index (m)", "edit 103",
@@ -60,8 +59,8 @@ TEST(DialogTexts, SingleParticleDialogs) {
                okCancelHelp));
     EXPECT_EQ(outlineOf("CASE_4"),
               (Lines{"\"Data for Looping over Radii\" 158x151", "Minimum Radius (Rmin)", "edit 101",
-                     "Maximum Radius (Rmax)", "edit 102", "Radius Increment (DR))", "edit 103", "Wavelength", "edit 104",
-                     "Real refractive index (m)", "edit 105", "Imaginary refractive index (k)", "edit 106",
+                     "Maximum Radius (Rmax)", "edit 102", "Radius Increment (DR))", "edit 103", "Wavelength",
+                     "edit 104", "Real refractive index (m)", "edit 105", "Imaginary refractive index (k)", "edit 106",
                      "NOTE: radii and wavelength must have the same units."} +
                okCancelHelp));
 }
@@ -109,10 +108,13 @@ TEST(DialogTexts, OptionsDialog) {
 }
 
 TEST(DialogTexts, GraphPrintDialogs) {
+    const Lines okCancel{"default 1 &OK", "button 2 &Cancel"};
     EXPECT_EQ(outlineOf("pscale", false), (Lines{"\"Print Scaling Data\"", "X-axis scale factor", "edit 101",
-                                                 "Y-axis scale-factor", "edit 102", "default 1 &OK", "button 2 &Cancel"}));
+                                                 "Y-axis scale-factor", "edit 102"} +
+                                           okCancel));
     EXPECT_EQ(outlineOf("prtpos", false), (Lines{"\"Print Origin Data\"", "X-axis origin offset", "edit 101",
-                                                 "Y-axis origin offset", "edit 102", "default 1 &OK", "button 2 &Cancel"}));
+                                                 "Y-axis origin offset", "edit 102"} +
+                                           okCancel));
     EXPECT_EQ(outlineOf("SCALHLP", false),
               (Lines{"\"PRINT SCALING HELP\"",
                      "The display graphs are 400 dots wide and 400 dots high.",

@@ -44,7 +44,8 @@ TEST(DialogLayout, ControlsFitTheDialogAndLeaveEachOtherRoom) {
             }
             if (control.kind == ControlKind::DefaultButton) ++defaults;
             if (control.kind == ControlKind::Edit) {
-                EXPECT_TRUE(i > 0 && labels(dialog.controls[i - 1], control)) << "field " << control.id << " has no label";
+                EXPECT_TRUE(i > 0 && labels(dialog.controls[i - 1], control))
+                    << "field " << control.id << " has no label";
             }
             for (std::size_t j = i + 1; j < dialog.controls.size(); ++j) {
                 const auto& other = dialog.controls[j];

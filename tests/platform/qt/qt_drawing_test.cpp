@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+
+#include <algorithm>
+
+#include "platform/qt/qt_platform.h"
+#include "platform/qt/qt_surface.h"
+#include "platform/scripted/temporary_folder.h"
+#include "resources/catalog.h"
+
+namespace lumora::platform::qt {
+namespace {
+
+bool isWhite(QRgb pixel) { return qRed(pixel) == 255 && qGreen(pixel) == 255 && qBlue(pixel) == 255; }
+
+int inkIn(const QImage& image, QRect area) {
+    int ink = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) ink += !isWhite(image.pixel(x, y));
+    return ink;
+}
+
+TEST(QtMemorySurface, HoldsTheLinesAndTextDrawnOnIt) {
+    QtImageSurface surface({120, 60});
+    surface.moveTo({10, 5});
+    surface.lineTo({110, 5});
+    surface.selectPen({PenStyle::Solid, {255, 0, 0}, 1});
+    surface.moveTo({10, 55});
+    surface.lineTo({110, 55});
+    surface.selectFont(Font::FixedPitch);
+    surface.textOut({10, 20}, "Q(ext)");
+    const QImage& picture = surface.image();
+    EXPECT_EQ(picture.pixel(60, 5), qRgb(0, 0, 0));
+    EXPECT_EQ(picture.pixel(60, 55), qRgb(255, 0, 0));
+    FontMetrics metrics = surface.fontMetrics();
+    EXPECT_GT(metrics.height, 0);
+    EXPECT_GT(inkIn(picture, QRect(10, 20, 6 * metrics.averageCharWidth, metrics.height)), 20);
+    EXPECT_EQ(inkIn(picture, QRect(0, 20 + metrics.height + 1, 120, 30 - metrics.height)), 0)
+        << "text hangs down from its top";
+}
+
+TEST(QtMemorySurface, CopiesAndStretchesPictures) {
+    QtImageSurface source({40, 40});
+    source.moveTo({0, 0});
+    source.lineTo({39, 0});
+    auto copy = source.createMemorySurface({80, 80});
+    copy->copyFrom(source, {0, 0, 40, 40}, {10, 10});
+    copy->stretchFrom(source, {0, 0, 40, 40}, {0, 40, 80, 40});
+    const QImage& picture = dynamic_cast<QtImageSurface&>(*copy).image();
+    EXPECT_EQ(picture.pixel(30, 10), qRgb(0, 0, 0));
+    EXPECT_TRUE(isWhite(picture.pixel(30, 11)));
+    EXPECT_EQ(picture.pixel(79, 40), qRgb(0, 0, 0)) << "stretched to twice the width";
+}
+
+std::string pdfText(const QString& file) {
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {"-layout", file, "-"});
+    pdftotext.waitForFinished();
+    return pdftotext.readAllStandardOutput().toStdString();
+}
+
+TEST(QtPrinters, APdfPrinterWritesItsPagesToTheFileThePortNames) {
+    scripted::TemporaryFolder folder;
+    QString file = QString::fromStdString((folder.path() / "report.pdf").string());
+    QtPrinters printers;
+    auto printer = printers.open(parsePrinterDescription("PDF file,pdf," + file.toStdString()));
+    ASSERT_NE(printer, nullptr);
+    int lineStep = printer->verticalResolution() / 66;
+    EXPECT_GT(lineStep, printer->fontMetrics().height) << "66 lines fit a page";
+    printer->startDocument("HardCopy");
+    printer->textOut({1, 1 + 2 * lineStep}, "         Lumora Results:");
+    printer->endPage();
+    printer->textOut({1, 1}, "        second page");
+    QtImageSurface picture({40, 40});
+    picture.moveTo({0, 20});
+    picture.lineTo({39, 20});
+    printer->stretchFrom(picture, {0, 0, 40, 40}, {100, 100 + lineStep, 80, 80});
+    printer->endPage();
+    printer->endDocument();
+
+    ASSERT_TRUE(QFile::exists(file));
+    std::string text = pdfText(file);
+    EXPECT_NE(text.find("Lumora Results:"), std::string::npos) << text;
+    EXPECT_NE(text.find("second page"), std::string::npos) << text;
+    EXPECT_LT(text.find("Lumora Results:"), text.find('\f')) << "the title is on the first page";
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 2) << "two pages, no blank third";
+}
+
+TEST(QtPrinters, DescriptionsWithoutAUsablePrinterGiveNoContext) {
+    QtPrinters printers;
+    EXPECT_EQ(printers.open(parsePrinterDescription(",,,")), nullptr);
+    EXPECT_EQ(printers.open(parsePrinterDescription("PDF file,pdf,")), nullptr);
+    EXPECT_EQ(printers.open(parsePrinterDescription("no such printer,cups,")), nullptr);
+}
+
+}  // namespace
+}  // namespace lumora::platform::qt

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <QFileDialog>
+#include <QPlainTextEdit>
+#include <QTextBrowser>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "platform/qt/qt_platform.h"
+#include "platform/scripted/temporary_folder.h"
+#include "qt_application.h"
+#include "resources/catalog.h"
+
+namespace lumora::platform::qt {
+namespace {
+
+using scripted::TemporaryFolder;
+
+TEST(QtFileDialogs, ReturnTheChosenPathAsTypedOrNothing) {
+    TemporaryFolder folder;
+    WidgetHandles owners;
+    QtFileDialogs dialogs(owners);
+    std::string chosen = (folder.path() / "Report.Final").string();
+    test::whenModal<QFileDialog>([&](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "File Save As");
+        dialog.selectFile(QString::fromStdString(chosen));
+        static_cast<QDialog&>(dialog).accept();  // as the Save button does
+    });
+    EXPECT_EQ(dialogs.saveAs({}, ""), chosen);
+    test::whenModal<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
+    EXPECT_EQ(dialogs.saveAs({}, ""), std::nullopt);
+}
+
+TEST(QtHelpViewer, OpensTheHelpFileOrSaysItIsMissing) {
+    TemporaryFolder folder;
+    std::ofstream(folder.path() / "lumora.hlp") << "<html><body><h1>Lumora Help Index</h1></body></html>";
+    QtSystemInfo system;
+    QtHelpViewer help(system);
+    help.showIndex((folder.path() / "lumora.hlp").string(), {});
+    ASSERT_NE(help.window(), nullptr);
+    EXPECT_TRUE(help.window()->isVisible());
+    EXPECT_TRUE(help.window()->toPlainText().contains("Lumora Help Index"));
+    help.showIndex("WINHELP.HLP", {});
+    EXPECT_TRUE(help.window()->toPlainText().contains("cannot be found"));
+    EXPECT_TRUE(help.window()->toPlainText().contains(QString::fromStdString(system.programPath()).section('/', 0, -2)))
+        << "a bare name is looked for beside the program";
+}
+
+TEST(QtConsole, OpensOnTheFirstWrite) {
+    QtConsole console;
+    EXPECT_EQ(console.window(), nullptr);
+    testing::internal::CaptureStderr();
+    console.write(" *** FATAL ERROR IN FUNCTION GAMMA ***\n\r THE VALUE OF X ");
+    console.write("    34.500\n\r");
+    std::string echoed = testing::internal::GetCapturedStderr();
+    ASSERT_NE(console.window(), nullptr);
+    EXPECT_TRUE(console.window()->isVisible());
+    EXPECT_EQ(console.window()->toPlainText(), " *** FATAL ERROR IN FUNCTION GAMMA ***\n THE VALUE OF X     34.500\n");
+    EXPECT_EQ(echoed, " *** FATAL ERROR IN FUNCTION GAMMA ***\n\r THE VALUE OF X     34.500\n\r");
+}
+
+TEST(QtPlatformProfiles, LiveInTheConfigHome) {
+    TemporaryFolder folder;
+    const char* before = std::getenv("XDG_CONFIG_HOME");
+    std::string saved = before ? before : "";
+    setenv("XDG_CONFIG_HOME", folder.path().c_str(), 1);
+    {
+        QtPlatform ui(resources::catalog());
+        EXPECT_EQ(ui.services().profiles.writePrivate("LUMORA.INI", "lumora", "ncheck", " 20"), ProfileStatus::Written);
+        EXPECT_TRUE(std::filesystem::exists(folder.path() / "lumora" / "LUMORA.INI"));
+        auto printer = parsePrinterDescription(ui.services().profiles.readSystem("windows", "device", ",,,", 80));
+        EXPECT_FALSE(printer.device.empty()) << "the system's default printer, or a PDF file";
+    }
+    if (before)
+        setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_CONFIG_HOME");
+}
+
+}  // namespace
+}  // namespace lumora::platform::qt
