@@ -36,6 +36,13 @@ const ModelRowInfo& modelRowInfo(int row)
     return rowInfo[static_cast<std::size_t>(row - 1)];
 }
 
+void selectModel(ModelSelection& selection, int row)
+{
+    const ModelRowInfo& info = modelRowInfo(row);
+    assert(info.kind != ModelKind::none);
+    selection = {info.kind, static_cast<std::int16_t>(row), info.menuPosition};
+}
+
 CommonFieldsForEdit loadRowForEdit(const ModelData& model)
 {
     const int row = model.selection.modelRow;

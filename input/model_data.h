@@ -51,6 +51,9 @@ struct ModelRowInfo {
 // row in 1..12.
 const ModelRowInfo& modelRowInfo(int row);
 
+// Makes the model of `row` (any row but 10) current: its kind, the row and its menu position.
+void selectModel(ModelSelection& selection, int row);
+
 struct ModelData {
     ParamTable paramTable;
     std::array<std::string, paramRows + 1> modelName;  // indexed by row 1..12; [0] unused
