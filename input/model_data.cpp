@@ -22,19 +22,25 @@ constexpr std::array<ModelRowInfo, paramRows> rowInfo{{
     {ModelKind::radii, 3, ""},
 }};
 
-// Round half away from zero, kept inside the 16-bit range.
+}  // namespace
+
 std::int16_t roundToInt16(float value)
 {
     const double rounded = std::round(static_cast<double>(value));
     return static_cast<std::int16_t>(std::clamp(std::isnan(rounded) ? 0.0 : rounded, -32768.0, 32767.0));
 }
 
-}  // namespace
-
 const ModelRowInfo& modelRowInfo(int row)
 {
     assert(row >= 1 && row <= paramRows);
     return rowInfo[static_cast<std::size_t>(row - 1)];
+}
+
+void selectModel(ModelSelection& selection, int row)
+{
+    const ModelRowInfo& info = modelRowInfo(row);
+    assert(info.kind != ModelKind::none);
+    selection = {info.kind, static_cast<std::int16_t>(row), info.menuPosition};
 }
 
 CommonFieldsForEdit loadRowForEdit(const ModelData& model)

@@ -51,6 +51,9 @@ struct ModelRowInfo {
 // row in 1..12.
 const ModelRowInfo& modelRowInfo(int row);
 
+// Makes the model of `row` (any row but 10) current: its kind, the row and its menu position.
+void selectModel(ModelSelection& selection, int row);
+
 struct ModelData {
     ParamTable paramTable;
     std::array<std::string, paramRows + 1> modelName;  // indexed by row 1..12; [0] unused
@@ -77,6 +80,10 @@ struct CommonFieldsForEdit {
     std::array<std::string, 8> texts;  // texts of fields 1..8 exactly as stored; [field - 1]
     CommonValues values;               // their values, NHALV rounded to the nearest integer
 };
+
+// An integer field held as a float (NHALV, a number of sizes), rounded half away from zero and
+// kept inside the 16-bit range (NaN gives 0).
+std::int16_t roundToInt16(float value);
 
 // Fields 1..8 of row selection.modelRow (which must be 1..12).
 CommonFieldsForEdit loadRowForEdit(const ModelData& model);

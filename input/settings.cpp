@@ -1,7 +1,9 @@
 #include "input/settings.h"
 
+#include "input/number_text.h"
+
 namespace lumora {
 
-bool readSettings(Settings& /*settings*/, PrintSettings& /*print*/) { return false; }
+std::string settingText(std::int16_t value) { return integerText(value, 3); }
 
 }  // namespace lumora

@@ -32,8 +32,7 @@ struct PrintSettings {
 // Reads the settings file into the settings and reports success; on failure it changes nothing.
 using SettingsReader = std::function<bool(Settings&, PrintSettings&)>;
 
-// The settings-file reader. The settings file itself is not read yet: this reports failure, so
-// start-up keeps the built-in values.
-bool readSettings(Settings& settings, PrintSettings& print);
+// The text kept with NANG and NCHECK once set: the decimal form right-aligned in 3 characters.
+std::string settingText(std::int16_t value);
 
 }  // namespace lumora

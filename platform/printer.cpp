@@ -21,4 +21,9 @@ PrinterDescription parsePrinterDescription(std::string_view text) {
     return printer;
 }
 
+std::unique_ptr<PrinterContext> findPrinter(const Profiles& profiles, Printers& printers) {
+    constexpr std::size_t descriptionLength = 80;
+    return printers.open(parsePrinterDescription(profiles.readSystem("Windows", "Device", ",,,", descriptionLength)));
+}
+
 }  // namespace lumora::platform

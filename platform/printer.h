@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/profile.h"
 #include "platform/surface.h"
 
 namespace lumora::platform {
@@ -38,5 +39,9 @@ public:
     // nullptr when the description names no usable printer.
     virtual std::unique_ptr<PrinterContext> open(const PrinterDescription& printer) = 0;
 };
+
+// The printer the system profile names (section "Windows", key "Device", at most 80 characters,
+// ",,," when missing), opened; nullptr when it names no usable printer.
+std::unique_ptr<PrinterContext> findPrinter(const Profiles& profiles, Printers& printers);
 
 }  // namespace lumora::platform

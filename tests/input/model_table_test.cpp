@@ -163,11 +163,6 @@ TEST(InitModelData, UnreadableSettingsFileLeavesBuiltInValues)
 
 TEST(InitModelData, SettingsFileIsReadAfterTheTableAndBeforeTheGrid)
 {
-    // The placeholder reader still reports failure.
-    Settings settings;
-    PrintSettings print;
-    EXPECT_FALSE(readSettings(settings, print));
-
     const Started s = startUp([](Settings& file, PrintSettings& filePrint) {
         EXPECT_EQ(file.NCHECK, 20);  // step 1 has run
         file.NANG = 19;

@@ -17,7 +17,9 @@ TEST_F(ScriptedPrinting, TheSystemProfileNamesTheScriptedPrinter) {
     EXPECT_EQ(description.device, ScriptedPrinters::defaultDevice);
     EXPECT_NE(ui.printers.open(description), nullptr);
     EXPECT_EQ(ui.printers.open(parsePrinterDescription(",,,")), nullptr);
-    EXPECT_EQ(ui.printers.opened().size(), 2u);
+    EXPECT_NE(findPrinter(ui.profiles, ui.printers), nullptr);
+    ASSERT_EQ(ui.printers.opened().size(), 3u);
+    EXPECT_EQ(ui.printers.opened()[2], description);
 }
 
 TEST_F(ScriptedPrinting, DocumentsKeepTheirPagesAndEndingTheLastPageAddsNoBlankOne) {

@@ -1,0 +1,245 @@
+// Whole distribution runs through the Run command, headless (Qt's offscreen platform), on the real
+// libscatcal.so: time per run and per radius, the price of dispatching Qt's messages between
+// slices against not dispatching at all, and the longest interval between two message checks.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "driver/distribution_setup.h"
+#include "driver/mie_cycle.h"
+#include "driver/report_file.h"
+#include "driver/run_command.h"
+#include "input/init_model_data.h"
+#include "platform/qt/qt_platform.h"
+#include "resources/catalog.h"
+
+namespace {
+
+using namespace lumora;
+using Clock = std::chrono::steady_clock;
+
+// Forwards to a pump (or to none) and keeps the longest interval between two calls.
+class GapMeter final : public platform::MessagePump {
+public:
+    explicit GapMeter(platform::MessagePump* next) : next_(next) {}
+    void dispatchWaiting() override
+    {
+        const Clock::time_point now = Clock::now();
+        if (last_) longest_ = std::max(longest_, now - *last_);
+        ++calls_;
+        if (next_) next_->dispatchWaiting();
+        last_ = Clock::now();
+    }
+    void restart()
+    {
+        last_.reset();
+        longest_ = {};
+        calls_ = 0;
+    }
+    double longestMs() const { return std::chrono::duration<double, std::milli>(longest_).count(); }
+    long calls() const { return calls_; }
+
+private:
+    platform::MessagePump* next_;
+    std::optional<Clock::time_point> last_;
+    Clock::duration longest_{};
+    long calls_ = 0;
+};
+
+class NoBoxes final : public platform::MessageBoxes {
+public:
+    platform::Answer show(const platform::MessageBoxRequest&) override { return platform::Answer::Ok; }
+};
+
+class MemoryFile final : public ReportFile {
+public:
+    std::optional<std::string> append(std::string_view text) override
+    {
+        bytes += text;
+        return std::nullopt;
+    }
+    const std::string& path() const override { return path_; }
+    std::string bytes;
+
+private:
+    std::string path_ = "lumora.tmp";
+};
+
+class NoPaint final : public platform::WindowHandler {
+public:
+    void command(platform::CommandId) override {}
+    void paint(platform::Surface&, platform::Rect) override {}
+};
+
+// The program around the Run command: the Qt window system with a shown main window.
+struct Program {
+    Program() : qt(resources::catalog())
+    {
+        platform::WindowAttributes attributes{"* Lumora 4.2 *", {50, 50}, {560, 400}, "LUMORA_1", "LUMORA_1", {}, true, true};
+        window = qt.services().windows.create(attributes, handler);
+        window->show();
+        initModelData(model, settings, print, angles, [](Settings&, PrintSettings&) { return false; });
+    }
+
+    // The fog model's dialog confirmed with its defaults, NHALV and delta as given.
+    void chooseFog(int nhalv, float delta, std::int16_t NANG)
+    {
+        const int row = rows::modifiedGammaFog;
+        ParamTable& t = model.paramTable;
+        t.storeParam(row, 3, delta, realStoredText(delta));
+        t.storeParam(row, 4, static_cast<float>(nhalv), integerStoredText(nhalv));
+        model.selection = {ModelKind::sizeDistribution, static_cast<std::int16_t>(row), 5};
+        model.distConstants = setupModifiedGamma({t.paramValue(row, 9), t.paramValue(row, 10), t.paramValue(row, 11)},
+                                                 qt.services().console)
+                                  .constants;
+        settings.NANG = NANG;
+        buildAngleGrid(angles, NANG);
+    }
+
+    // One whole run; the view and the report start empty each time.
+    void run(platform::MessagePump& pump)
+    {
+        lines.clear();
+        file.bytes.clear();
+        data.counters = {};
+        RunContext context{model, settings, angles, data, lines, file, dataChanged, viewPageLines, {}, *window, boxes, pump};
+        runCommand(context);
+    }
+
+    platform::qt::QtPlatform qt;
+    NoPaint handler;
+    std::unique_ptr<platform::Window> window;
+    ModelData model;
+    Settings settings;
+    PrintSettings print;
+    AngularArrays angles;
+    RunData data;
+    ReportLines lines;
+    MemoryFile file;
+    NoBoxes boxes;
+    bool dataChanged = false;
+    std::int16_t viewPageLines = 22;
+};
+
+Program* program = nullptr;
+
+// Args: NHALV, -log10(delta), pumped (1 Qt's pump, 0 none).
+void BM_FogRun(benchmark::State& state)
+{
+    const int nhalv = static_cast<int>(state.range(0));
+    const float delta = state.range(1) == 2 ? 0.01f : 1.0e-11f;
+    GapMeter meter(state.range(2) ? &program->qt.services().pump : nullptr);
+    program->chooseFog(nhalv, delta, 181);
+    double longest = 0;
+    for (auto _ : state) {
+        meter.restart();
+        program->run(meter);
+        longest = std::max(longest, meter.longestMs());
+    }
+    const int radii = program->data.values.radiiUsed;
+    state.counters["radii"] = radii;
+    state.counters["per_radius"] = benchmark::Counter(static_cast<double>(state.iterations()) * radii,
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["checks"] = static_cast<double>(meter.calls());
+    state.counters["max_gap_ms"] = longest;
+}
+BENCHMARK(BM_FogRun)
+    ->ArgNames({"NHALV", "delta_exp", "qt_pump"})
+    ->ArgsProduct({{5, 9}, {2, 11}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+// The longest interval between two message checks of one Mie computation at the edges of what
+// the dialogs accept: X up to 400, 181 angles, NCHECK 20, refractive indices from water to a
+// strongly absorbing m = 10 - 10i (whose term estimate makes the routine work in blocks).
+void BM_WorstSlice(benchmark::State& state)
+{
+    const float X0 = static_cast<float>(state.range(0));
+    const float M0 = static_cast<float>(state.range(1)) / 100.0f;
+    const float K0 = static_cast<float>(state.range(2)) / 100.0f;
+    GapMeter meter(&program->qt.services().pump);
+    AngularArrays angles;
+    std::int16_t NANG = 181, NCHECK = 20, IERR = 0;
+    buildAngleGrid(angles, NANG);
+    bool stop = false;
+    CycleControl control{meter, stop, NCHECK};
+    double longest = 0;
+    for (auto _ : state) {
+        float X = X0, M = M0, K = K0;
+        Efficiencies q;
+        meter.restart();
+        mieCycle(control, M, K, X, q, angles, NANG, IERR);
+        longest = std::max(longest, meter.longestMs());
+    }
+    state.counters["slices"] = static_cast<double>(meter.calls());
+    state.counters["max_gap_ms"] = longest;
+}
+BENCHMARK(BM_WorstSlice)
+    ->ArgNames({"X", "M_x100", "K_x100"})
+    ->Args({400, 133, 0})
+    ->Args({400, 212, 50})
+    ->Args({400, 1000, 1000})
+    ->Args({100, 1000, 1000})
+    ->Unit(benchmark::kMillisecond);
+
+// Median time of `repeats` whole runs with the given pump.
+double medianRunMs(platform::MessagePump& pump, int repeats)
+{
+    std::vector<double> times;
+    for (int i = 0; i < repeats; ++i) {
+        const Clock::time_point start = Clock::now();
+        program->run(pump);
+        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// The price of staying responsive, as one figure per run: Qt's pump against none, alternating
+// so that both see the same machine load.
+void responsivenessSummary()
+{
+    std::printf("\nPrice of staying responsive (fog model, NANG 181, NCHECK 20, medians of 15 runs):\n");
+    for (int nhalv : {5, 9}) {
+        for (float delta : {0.01f, 1.0e-11f}) {
+            program->chooseFog(nhalv, delta, 181);
+            GapMeter none(nullptr), qtPump(&program->qt.services().pump);
+            double withoutMs = 0, withMs = 0;
+            for (int round = 0; round < 3; ++round) {
+                withoutMs += medianRunMs(none, 5);
+                withMs += medianRunMs(qtPump, 5);
+            }
+            qtPump.restart();
+            program->run(qtPump);
+            std::printf("  NHALV %d, delta %.0e: %4d radii, no pumping %8.2f ms, Qt pump %8.2f ms, extra %+5.1f %%, "
+                        "%ld checks, longest interval %.3f ms\n",
+                        nhalv, static_cast<double>(delta), program->data.values.radiiUsed, withoutMs / 3, withMs / 3,
+                        100.0 * (withMs / withoutMs - 1.0), qtPump.calls(), qtPump.longestMs());
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication application(argc, argv);
+    Program headless;
+    program = &headless;
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    responsivenessSummary();
+    return 0;
+}

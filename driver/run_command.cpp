@@ -1,0 +1,428 @@
+#include "driver/run_command.h"
+
+#include <algorithm>
+#include <numbers>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "driver/integration.h"
+#include "driver/mie_cycle.h"
+#include "driver/report_pieces.h"
+#include "driver/run_messages.h"
+#include "platform/scroller.h"
+#include "resources/ids.h"
+
+namespace lumora {
+namespace {
+
+namespace command = resources::command;
+using platform::Answer;
+
+constexpr double pi = std::numbers::pi;
+
+// The menu-bar entries a run grays by position: "&Model", "&Options", "&Graph", "R&eset", "&Run".
+constexpr int firstGrayedPosition = resources::position::model;
+constexpr int lastGrayedPosition = resources::position::run;
+constexpr platform::CommandId fileCommands[] = {command::fileNew, command::fileSave, command::fileSaveAs,
+                                                command::filePrint};
+constexpr platform::CommandId sizeGraphCommands[] = {command::graphExtinction, command::graphScattering,
+                                                     command::graphAbsorption, command::graphBackscatter,
+                                                     command::graphAllFour};
+
+class Run {
+public:
+    explicit Run(RunContext& context)
+        : c_(context), flags_(context.run.flags), counters_(context.run.counters), v_(context.run.values),
+          sizes_(context.run.sizeResults), writer_(context.reportFile),
+          control_{context.pump, context.run.flags.stopRequested, context.settings.NCHECK},
+          owner_(context.mainWindow.handle())
+    {
+    }
+
+    RunOutcome execute();
+
+private:
+    // The kinds. Each gives nothing when the run goes on to its end, or how it ended early.
+    std::optional<RunOutcome> oneSizeParameter();
+    std::optional<RunOutcome> sizeParameterRange();
+    std::optional<RunOutcome> radii();
+    std::optional<RunOutcome> distribution();
+
+    RunOutcome completed();
+    RunOutcome stopPath();
+    RunOutcome writeFailure();
+
+    float field(int number) const { return c_.model.paramTable.paramValue(row(), number); }
+    int row() const { return c_.model.selection.modelRow; }
+    ModelKind kind() const { return c_.model.selection.modelKind; }
+    std::int16_t& NANG() { return c_.settings.NANG; }
+
+    void mie() { mieCycle(control_, v_.M, v_.K, v_.X, v_.results, c_.angles, NANG(), v_.IERR); }
+    void warnOnIerr();
+    // After each computation of a single size: the phase-function flag and the scaling.
+    void keepAngular();
+
+    void write(const std::vector<std::string>& lines);
+    void writeAngularTable();
+    void view(std::string_view text) { appendViewLine(c_.reportLines, counters_, text); }
+    void headingLines();
+    // A heading repeat when the view is full: blanks(78), then the heading again.
+    void repeatHeading();
+    void updateView();
+
+    platform::Menu* menu() { return c_.mainWindow.menu(); }
+    void grayMenus();
+    void restoreMenus();
+    void enableSizeGraphCommands();
+    void enablePhaseCommand();
+
+    RunContext& c_;
+    RunFlags& flags_;
+    RunCounters& counters_;
+    RunValues& v_;
+    SizeResults& sizes_;
+    ReportWriter writer_;
+    CycleControl control_;
+    platform::WindowHandle owner_;
+};
+
+RunOutcome Run::execute()
+{
+    const int kindNumber = static_cast<int>(kind());
+    if (kindNumber < 1 || kindNumber > 10) {
+        c_.messageBoxes.show(noModelBox(owner_));
+        return RunOutcome::noModel;
+    }
+    grayMenus();
+
+    flags_.runInProgress = false;
+    if (counters_.lastLineNo == 0) counters_.lastLineNo = -1;
+    counters_.linesSinceHeading = 0;
+    ++counters_.runCount;
+    if (counters_.runCount > 1) writer_.line(runSeparator());
+    flags_.phaseGraphReady = false;
+    flags_.sizeGraphReady = false;
+
+    const ParamTable& table = c_.model.paramTable;
+    v_.M = field(7);
+    v_.K = field(8);
+    v_.wavelength = field(6);
+    v_.wavelengthField = table.paramText(row(), 6);
+    v_.mField = table.paramText(row(), 7);
+    v_.kField = table.paramText(row(), 8);
+    prepareRunTexts(v_);
+    if (writer_.failed()) return writeFailure();
+
+    std::optional<RunOutcome> early;
+    switch (kind()) {
+    case ModelKind::oneSizeParameter: early = oneSizeParameter(); break;
+    case ModelKind::sizeParameterRange: early = sizeParameterRange(); break;
+    case ModelKind::radii: early = radii(); break;
+    case ModelKind::sizeDistribution: early = distribution(); break;
+    default: break;  // kinds no dialog sets: nothing to compute
+    }
+    return early ? *early : completed();
+}
+
+std::optional<RunOutcome> Run::oneSizeParameter()
+{
+    flags_.runInProgress = true;
+    v_.X = field(1);
+    headingLines();
+    mie();
+    if (flags_.stopRequested) return stopPath();
+    warnOnIerr();
+    keepAngular();
+
+    write(singleSizeHeading());
+    writer_.line(sizeParameterRow(v_.X, v_.results, v_));
+    view(viewSizeParameterRow(v_.X, v_.results, v_));
+    if (NANG() > 0) writeAngularTable();
+    if (writer_.failed()) return writeFailure();
+    enablePhaseCommand();
+    flags_.runInProgress = false;
+    return std::nullopt;
+}
+
+std::optional<RunOutcome> Run::sizeParameterRange()
+{
+    flags_.runInProgress = true;
+    sizes_.sizeCount = roundToInt16(field(4));
+    const float X0 = field(1);
+    const float dX = field(3);
+    if (c_.settings.crossSectionOption) {
+        if (c_.messageBoxes.show(optionConflictBox(owner_)) != Answer::Yes) {
+            if (c_.resetCommand) c_.resetCommand();
+            flags_.runInProgress = false;
+            restoreMenus();
+            return RunOutcome::declined;
+        }
+        c_.settings.crossSectionOption = false;
+    }
+
+    headingLines();
+    sizes_.storedRows = 0;
+    for (int i = 1; i <= sizes_.sizeCount; ++i) {
+        c_.pump.dispatchWaiting();
+        if (flags_.stopRequested) return stopPath();
+        v_.X = static_cast<float>(i - 1) * dX + X0;
+        mie();
+        if (flags_.stopRequested) return stopPath();
+        warnOnIerr();
+        if (sizes_.sizeCount > 1) flags_.sizeGraphReady = true;
+        keepAngular();
+
+        if (i == 1 || NANG() > 0) write(rangeHeading());
+        writer_.line(sizeParameterRow(v_.X, v_.results, v_));
+        ++counters_.linesSinceHeading;
+        if (counters_.linesSinceHeading == c_.viewPageLines - 3) repeatHeading();
+        view(viewSizeParameterRow(v_.X, v_.results, v_));
+        updateView();
+        if (NANG() > 0) {
+            writeAngularTable();
+            writer_.line(runSeparator());
+        }
+        if (i <= maxSizes) {
+            const Efficiencies& q = v_.results;
+            sizes_.rows[static_cast<std::size_t>(i)] = {v_.X, q.QEXT, q.QSCA, q.QABS, q.QBAK};
+            sizes_.storedRows = static_cast<std::int16_t>(i);
+        }
+        if (writer_.failed()) return writeFailure();
+    }
+    flags_.runInProgress = false;
+    enableSizeGraphCommands();
+    enablePhaseCommand();
+    return std::nullopt;
+}
+
+std::optional<RunOutcome> Run::radii()
+{
+    flags_.runInProgress = true;
+    sizes_.sizeCount = roundToInt16(field(4));
+    const float R0 = field(1);
+    const float dR = field(3);
+    const bool crossSections = c_.settings.crossSectionOption;
+    headingLines();
+    sizes_.storedRows = 0;
+    for (int i = 1; i <= sizes_.sizeCount; ++i) {
+        c_.pump.dispatchWaiting();
+        if (flags_.stopRequested) return stopPath();
+        v_.R = static_cast<float>(i - 1) * dR + R0;
+        v_.X = static_cast<float>(2.0 * pi * v_.R / v_.wavelength);
+        mie();
+        if (flags_.stopRequested) return stopPath();
+        warnOnIerr();
+        if (sizes_.sizeCount > 1) flags_.sizeGraphReady = true;
+        keepAngular();
+
+        Efficiencies& q = v_.results;
+        if (crossSections) {
+            // C = pi R^2 Q, in the square of the radius's unit.
+            const auto area = [R = static_cast<double>(v_.R)](float Q) { return static_cast<float>(pi * R * R * Q); };
+            q = {area(q.QEXT), area(q.QSCA), area(q.QBAK), area(q.QABS)};
+        }
+        if (i <= maxSizes) {
+            sizes_.rows[static_cast<std::size_t>(i)] = {v_.R, q.QEXT, q.QSCA, q.QABS, q.QBAK};
+            sizes_.storedRows = static_cast<std::int16_t>(i);
+        }
+
+        if (i == 1 || NANG() > 0) write(radiusHeading(crossSections));
+        writer_.line(radiusRow(v_.R, q, v_));
+        ++counters_.linesSinceHeading;
+        if (counters_.linesSinceHeading > c_.viewPageLines - 2) repeatHeading();
+        view(viewRadiusRow(v_.R, q, v_));
+        updateView();
+        if (NANG() > 0) {
+            writeAngularTable();
+            writer_.line(runSeparator());
+        }
+        if (writer_.failed()) return writeFailure();
+    }
+    flags_.runInProgress = false;
+    if (sizes_.sizeCount > 1) enableSizeGraphCommands();
+    enablePhaseCommand();
+    return std::nullopt;
+}
+
+std::optional<RunOutcome> Run::distribution()
+{
+    flags_.runInProgress = true;
+    IntegrationInput input;
+    input.modelRow = row();
+    input.constants = c_.model.distConstants;
+    input.rMin = field(1);
+    input.rMax = field(2);
+    input.wavelength = v_.wavelength;
+    input.M = v_.M;
+    input.K = v_.K;
+    input.delta = field(3);
+    input.NHALV = roundToInt16(field(4));
+    input.N = field(5);
+    const IntegrationResult result =
+        distributionIntegration(input, control_, c_.angles, NANG(), v_.IERR, c_.messageBoxes, owner_);
+    v_.results = result.crossSections;
+    v_.radiiUsed = result.radiiUsed;
+    v_.convergenceReached = result.convergenceReached;
+    if (flags_.stopRequested) return stopPath();
+
+    const std::string& modelName = c_.model.modelName[static_cast<std::size_t>(row())];
+    c_.messageBoxes.show(distributionResultBox(owner_, v_.results, result.radiiUsed, modelName));
+    flags_.sizeGraphReady = false;
+    flags_.phaseGraphReady = true;
+
+    const DistributionHeader header = distributionHeader({.modelRow = row(),
+                                                          .modelName = modelName,
+                                                          .table = c_.model.paramTable,
+                                                          .radiiUsed = result.radiiUsed,
+                                                          .convergenceReached = result.convergenceReached,
+                                                          .numberFactor = result.numberFactor,
+                                                          .afterFirstRun = counters_.runCount > 1});
+    write(header.fileLines);
+    for (const auto& line : header.viewLines) view(line);
+    headingLines();
+    write(distributionHeading());
+    writer_.line(distributionRow(v_.results, v_));
+    ++counters_.linesSinceHeading;
+    if (counters_.linesSinceHeading > c_.viewPageLines - 2) repeatHeading();
+    view(viewDistributionRow(v_.results, v_));
+    updateView();
+    if (NANG() > 0) {
+        writeAngularTable();
+        writer_.line(runSeparator());
+    }
+    if (writer_.failed()) return writeFailure();
+    flags_.runInProgress = false;
+    enableSizeGraphCommands();
+    enablePhaseCommand();
+    return std::nullopt;
+}
+
+RunOutcome Run::completed()
+{
+    ++counters_.runCount;
+    if (counters_.runCount > 1) view(viewEndSeparator());
+    c_.dataChanged = true;
+    if (platform::Scroller* scroller = c_.mainWindow.scroller()) {
+        const int page = scroller->page().height;
+        if (counters_.lineCount > page) scroller->scrollTo(0, counters_.lineCount - page - 2);
+    }
+    c_.mainWindow.invalidate(platform::Erase::Yes);
+    c_.mainWindow.updateNow();
+    restoreMenus();
+    return RunOutcome::completed;
+}
+
+RunOutcome Run::stopPath()
+{
+    flags_.runInProgress = false;
+    flags_.stopRequested = false;
+    restoreMenus();
+    return RunOutcome::stopped;
+}
+
+RunOutcome Run::writeFailure()
+{
+    c_.messageBoxes.show(reportFileFailureBox(owner_, writer_.path(), writer_.reason()));
+    flags_.runInProgress = false;
+    flags_.stopRequested = false;
+    restoreMenus();
+    return RunOutcome::reportFileFailed;
+}
+
+void Run::warnOnIerr()
+{
+    if (v_.IERR > 0) c_.messageBoxes.show(ierrWarningBox(owner_, v_.IERR));
+}
+
+void Run::keepAngular()
+{
+    if (NANG() <= 0) return;
+    flags_.phaseGraphReady = true;
+    normaliseAngular(c_.angles, NANG(), v_.results.QSCA, v_.X);
+}
+
+void Run::write(const std::vector<std::string>& lines)
+{
+    for (const auto& line : lines) writer_.line(line);
+}
+
+void Run::writeAngularTable()
+{
+    write(angularTableHeading());
+    const auto count = static_cast<std::size_t>(std::clamp<int>(NANG(), 0, maxAngles));
+    const AngularArrays& a = c_.angles;
+    for (std::size_t j = 0; j < count; ++j) writer_.line(angularRow(a.thetaDegrees[j], a.I1[j], a.I2[j], a.PFN[j]));
+}
+
+void Run::headingLines()
+{
+    for (const auto& line : viewHeadingLines(kind(), c_.settings.crossSectionOption, counters_.runCount)) view(line);
+}
+
+void Run::repeatHeading()
+{
+    view(viewBlankLine());
+    headingLines();
+    counters_.linesSinceHeading = 1;
+}
+
+void Run::updateView()
+{
+    // A new line does not invalidate the view by itself.
+    c_.mainWindow.invalidate(platform::Erase::No);
+    c_.mainWindow.updateNow();
+}
+
+void Run::grayMenus()
+{
+    platform::Menu* bar = menu();
+    if (!bar) return;
+    for (int position = firstGrayedPosition; position <= lastGrayedPosition; ++position)
+        bar->enableTopLevel(position, false);
+    for (auto id : fileCommands) bar->enableCommand(id, false);
+    for (auto id : sizeGraphCommands) bar->enableCommand(id, false);
+    bar->enableCommand(command::graphPhaseFunction, false);
+    bar->redraw();
+}
+
+void Run::restoreMenus()
+{
+    platform::Menu* bar = menu();
+    if (!bar) return;
+    for (int position = firstGrayedPosition; position <= lastGrayedPosition; ++position)
+        bar->enableTopLevel(position, true);
+    for (auto id : fileCommands) bar->enableCommand(id, true);
+    bar->redraw();
+}
+
+void Run::enableSizeGraphCommands()
+{
+    if (platform::Menu* bar = menu())
+        for (auto id : sizeGraphCommands) bar->enableCommand(id, true);
+}
+
+void Run::enablePhaseCommand()
+{
+    if (platform::Menu* bar = menu()) bar->enableCommand(command::graphPhaseFunction, true);
+}
+
+}  // namespace
+
+RunOutcome runCommand(RunContext& context) { return Run(context).execute(); }
+
+bool askToAbortRun(RunFlags& flags, platform::MessageBoxes& boxes, platform::WindowHandle owner)
+{
+    if (!flags.runInProgress) return false;
+    flags.stopRequested = boxes.show(abortQuestionBox(owner)) == Answer::Yes;
+    return true;
+}
+
+void markCurrentModel(platform::Menu& menu, const ModelSelection& selection)
+{
+    constexpr int modelItems = 11;
+    for (int item = 0; item < modelItems; ++item) menu.checkAt(resources::position::model, item, false);
+    menu.checkAt(resources::position::model, selection.modelMenuPosition, true);
+}
+
+}  // namespace lumora

@@ -1,0 +1,173 @@
+#include "input/case_dialogs.h"
+
+#include <cmath>
+#include <span>
+#include <string_view>
+
+#include "input/checks.h"
+#include "input/field_form.h"
+
+namespace lumora {
+namespace {
+
+// Table fields of the single-particle rows.
+namespace field {
+inline constexpr int first = 1;      // X, the radius, Xmin or Rmin
+inline constexpr int last = 2;       // Xmax or Rmax
+inline constexpr int step = 3;       // DX or DR
+inline constexpr int count = 4;      // the number of sizes of a range
+inline constexpr int wavelength = 6;
+inline constexpr int m = 7;
+inline constexpr int k = 8;
+}  // namespace field
+
+// The number of sizes of a range: trunc((last - first) / step) + 1, from the 32-bit values in
+// double. step > 0.
+double sizeCountOf(const FieldReading& read)
+{
+    return std::trunc((static_cast<double>(read[field::last]) - read[field::first]) / read[field::step]) + 1.0;
+}
+
+class CaseDialog : public DataEntryProcedure {
+public:
+    CaseDialog(int row, std::span<const FieldControl> controls, ModelData& model, const DialogServices& services)
+        : DataEntryProcedure(services), model_(model), row_(row), controls_(controls)
+    {
+    }
+
+    void initialise(platform::Dialog& dialog) final { fillFields(dialog, model_.paramTable, row_, controls_); }
+
+protected:
+    virtual bool judge(const FieldReading& read, const MessageOwner& owner, SizeLimits limits) const = 0;
+    // What an accepted OK stores besides the fields read.
+    virtual void storeMore(const FieldReading& /*read*/) {}
+    int row() const { return row_; }
+
+    ModelData& model_;
+
+private:
+    bool accept(platform::Dialog& dialog) final
+    {
+        selectModel(model_.selection, row_);
+        const FieldReading read(dialog, controls_);
+        if (!judge(read, ownerOf(dialog), sizeLimitsOf(model_))) return false;
+        read.storeInto(model_.paramTable, row_);
+        storeMore(read);
+        return true;
+    }
+
+    int row_;
+    std::span<const FieldControl> controls_;
+};
+
+constexpr FieldControl sizeParameterControls[] = {{101, field::first}, {102, field::m}, {103, field::k}};
+
+class SizeParameterDialog final : public CaseDialog {
+public:
+    SizeParameterDialog(ModelData& model, std::int16_t& sizeCount, const DialogServices& services)
+        : CaseDialog(rows::oneSizeParameter, sizeParameterControls, model, services), sizeCount_(sizeCount)
+    {
+    }
+
+private:
+    bool judge(const FieldReading& read, const MessageOwner& owner, SizeLimits limits) const override
+    {
+        return checkSizeParameter(owner, read[field::first], limits) && checkRealIndex(owner, read[field::m])
+               && checkImagIndex(owner, read[field::k]);
+    }
+    void storeMore(const FieldReading&) override { sizeCount_ = 1; }
+
+    std::int16_t& sizeCount_;
+};
+
+// Fields 3 and 4 of the row (increment 0, one radius) are never written.
+constexpr FieldControl radiusControls[] = {
+    {101, field::first}, {102, field::wavelength}, {103, field::m}, {104, field::k}};
+
+class RadiusDialog final : public CaseDialog {
+public:
+    RadiusDialog(ModelData& model, const DialogServices& services)
+        : CaseDialog(rows::oneRadius, radiusControls, model, services)
+    {
+    }
+
+private:
+    // A wavelength of zero or less is refused by checkRadiusSize first.
+    bool judge(const FieldReading& read, const MessageOwner& owner, SizeLimits limits) const override
+    {
+        return checkRadiusSize(owner, read[field::first], read[field::wavelength], limits)
+               && checkRealIndex(owner, read[field::m]) && checkWavelength(owner, read[field::wavelength])
+               && checkImagIndex(owner, read[field::k]);
+    }
+};
+
+// The count of a range goes into the value of field 4; its text is shown nowhere and stays.
+class RangeDialog : public CaseDialog {
+public:
+    using CaseDialog::CaseDialog;
+
+private:
+    void storeMore(const FieldReading& read) override
+    {
+        ParamTable& table = model_.paramTable;
+        table.storeParam(row(), field::count, static_cast<float>(sizeCountOf(read)), table.paramText(row(), field::count));
+    }
+};
+
+constexpr FieldControl sizeRangeControls[] = {
+    {101, field::first}, {102, field::last}, {103, field::step}, {104, field::m}, {105, field::k}};
+
+class SizeRangeDialog final : public RangeDialog {
+public:
+    SizeRangeDialog(ModelData& model, const DialogServices& services)
+        : RangeDialog(rows::sizeParameterRange, sizeRangeControls, model, services)
+    {
+    }
+
+private:
+    bool judge(const FieldReading& read, const MessageOwner& owner, SizeLimits limits) const override
+    {
+        if (!checkXStep(owner, read[field::step])) return false;
+        return checkXmin(owner, read[field::first], limits)
+               && checkXmax(owner, read[field::first], read[field::last], limits) && checkRealIndex(owner, read[field::m])
+               && checkImagIndex(owner, read[field::k]) && checkSizeCount(owner, sizeCountOf(read));
+    }
+};
+
+constexpr FieldControl radiusRangeControls[] = {{101, field::first}, {102, field::last}, {103, field::step},
+                                                {104, field::wavelength}, {105, field::m}, {106, field::k}};
+
+class RadiusRangeDialog final : public RangeDialog {
+public:
+    RadiusRangeDialog(ModelData& model, const DialogServices& services)
+        : RangeDialog(rows::radiusRange, radiusRangeControls, model, services)
+    {
+    }
+
+private:
+    // The radius advisories are asked even when the increment was refused; the OK is refused after them.
+    bool judge(const FieldReading& read, const MessageOwner& owner, SizeLimits limits) const override
+    {
+        const float wavelength = read[field::wavelength];
+        const bool stepAccepted = checkRStep(owner, read[field::step]);
+        return adviseRmin(owner, read[field::first], wavelength, limits)
+               && adviseRmax(owner, read[field::first], read[field::last], wavelength, limits) && stepAccepted
+               && checkRealIndex(owner, read[field::m]) && checkImagIndex(owner, read[field::k])
+               && checkWavelength(owner, wavelength) && checkSizeCount(owner, sizeCountOf(read));
+    }
+};
+
+}  // namespace
+
+platform::DialogOutcome runCaseDialog(int row, ModelData& model, std::int16_t& sizeCount, const DialogServices& services)
+{
+    switch (row) {
+        case rows::oneSizeParameter: return SizeParameterDialog(model, sizeCount, services).run("CASE_1");
+        case rows::oneRadius: return RadiusDialog(model, services).run("CASE_2");
+        case rows::sizeParameterRange: return SizeRangeDialog(model, services).run("CASE_3");
+        case rows::radiusRange: return RadiusRangeDialog(model, services).run("CASE_4");
+        default: return {};
+    }
+}
+
+}  // namespace lumora

@@ -1,0 +1,165 @@
+#include "run_harness.h"
+
+#include <cmath>
+
+#include "driver/distribution_setup.h"
+#include "expected_text.h"
+#include "input/init_model_data.h"
+#include "resources/catalog.h"
+#include "resources/ids.h"
+
+namespace lumora::testing {
+
+std::optional<std::string> MemoryReportFile::append(std::string_view text)
+{
+    ++appends;
+    if (failFromAppend && appends >= *failFromAppend) return std::string("No space left on device");
+    bytes += text;
+    return std::nullopt;
+}
+
+void MainWindowStub::command(platform::CommandId id)
+{
+    commands.push_back(id);
+    if (id == resources::command::stop || id == resources::command::fileExit)
+        askToAbortRun(harness_.data.flags, harness_.ui.messageBoxes, harness_.window->handle());
+}
+
+RunHarness::RunHarness() : ui(resources::catalog(), folder.path())
+{
+    platform::WindowAttributes attributes{"* Lumora 4.2 *", {50, 50}, {560, 400}, "LUMORA_1", "LUMORA_1", {}, true, true};
+    window = ui.windows.create(attributes, handler);
+    platform::Scroller& scroller = *window->scroller();
+    scroller.setUnits(8, 16);
+    scroller.setRanges(80, 200);
+    // The main window's construction: the graph, save and print items grayed.
+    platform::Menu& bar = *window->menu();
+    namespace command = resources::command;
+    for (auto id : {command::graphExtinction, command::graphScattering, command::graphAbsorption,
+                    command::graphBackscatter, command::graphAllFour, command::graphPhaseFunction, command::fileSave,
+                    command::fileSaveAs, command::filePrint})
+        bar.enableCommand(id, false);
+    window->show();
+    initModelData(model, settings, print, angles, [](Settings&, PrintSettings&) { return false; });
+}
+
+RunOutcome RunHarness::run()
+{
+    RunContext context{model,
+                       settings,
+                       angles,
+                       data,
+                       lines,
+                       file,
+                       dataChanged,
+                       viewPageLines,
+                       [this] {
+                           ++resets;
+                           lines.clear();
+                           data.counters = {};
+                           dataChanged = false;
+                           data.flags.sizeGraphReady = false;
+                           data.flags.phaseGraphReady = false;
+                       },
+                       *window,
+                       ui.messageBoxes,
+                       ui.pump};
+    return runCommand(context);
+}
+
+void RunHarness::setField(int row, int field, float value)
+{
+    const bool integer = field == 4;
+    model.paramTable.storeParam(row, field, value,
+                                integer ? integerStoredText(static_cast<int>(value)) : realStoredText(value));
+}
+
+void RunHarness::setAngles(std::int16_t NANG)
+{
+    settings.NANG = NANG;
+    buildAngleGrid(angles, NANG);
+}
+
+void RunHarness::choose(int row)
+{
+    ParamTable& table = model.paramTable;
+    const auto value = [&](int field) { return table.paramValue(row, field); };
+    const auto store = [&](int field) { table.storeParam(row, field, value(field), realStoredText(value(field))); };
+    const ModelRowInfo& info = modelRowInfo(row);
+    model.selection = {info.kind, static_cast<std::int16_t>(row), info.menuPosition};
+
+    if (info.kind != ModelKind::sizeDistribution) {
+        for (int field : {1, 6, 7, 8}) store(field);
+        if (row == rows::sizeParameterRange || row == rows::radiusRange) {
+            for (int field : {2, 3}) store(field);
+            const float count = std::trunc((value(2) - value(1)) / value(3)) + 1.0f;
+            table.storeParam(row, 4, count, table.paramText(row, 4));
+        }
+        if (row == rows::oneSizeParameter) data.sizeResults.sizeCount = 1;
+        return;
+    }
+
+    CommonValues common = loadRowForEdit(model).values;
+    for (int field : {9, 10, 11}) store(field);
+    DistributionSetup setup;
+    platform::scripted::ScriptedConsole console;
+    switch (row) {
+    case rows::logNormal:
+        setup = setupLogNormal({common.rMin, common.rMax, value(9), value(10)});
+        break;
+    case rows::doubleExponential:
+        setup = setupDoubleExponential({value(9), value(10), value(11)});
+        break;
+    case rows::powerLaw:
+        setup = setupPowerLaw({value(9), common.rMin, common.rMax});
+        break;
+    case rows::modifiedGamma:
+    case rows::modifiedGammaFog:
+        setup = setupModifiedGamma({value(9), value(10), value(11)}, console);
+        break;
+    case rows::marshallPalmer:
+        setup = setupMarshallPalmer({value(9)});
+        break;
+    case rows::hybrid:
+        setup = setupHybrid({common.rMin, common.rMax, value(9), value(10), value(11)});
+        break;
+    default:
+        break;
+    }
+    // The rain model fixes the range and the number density, values and texts; the log-normal
+    // model's automatic range changes the values only; the hybrid's integration starts at 0,
+    // stored as "0.0".
+    if (row == rows::marshallPalmer) {
+        common.rMin = *setup.rMin;
+        common.rMax = *setup.rMax;
+        common.numberDensity = *setup.numberDensity;
+    }
+    storeRowFromEdit(model, common);
+    if (row == rows::logNormal && setup.rMin) {
+        table.storeParam(row, 1, *setup.rMin, table.paramText(row, 1));
+        table.storeParam(row, 2, *setup.rMax, table.paramText(row, 2));
+    }
+    if (row == rows::hybrid) table.storeParam(row, 1, 0.0f, "0.0");
+    model.distConstants = setup.constants;
+}
+
+void RunHarness::stopAtPumpCall(int pumpCall)
+{
+    ui.windows.queue(platform::scripted::ChooseCommand{window->handle(), resources::command::stop}, pumpCall);
+    ui.messageBoxes.expect("Abort calculation loop?", platform::Answer::Yes);
+}
+
+std::vector<std::string> RunHarness::viewTexts() const
+{
+    std::vector<std::string> texts;
+    for (const auto& line : lines) texts.push_back(line.text);
+    return texts;
+}
+
+std::vector<std::string> RunHarness::reportLines() const { return fileLines(file.bytes); }
+
+platform::scripted::ScriptedWindow& RunHarness::scriptedWindow() { return *ui.windows.find(window->handle()); }
+
+platform::scripted::ScriptedMenu& RunHarness::menu() { return *scriptedWindow().scriptedMenu(); }
+
+}  // namespace lumora::testing

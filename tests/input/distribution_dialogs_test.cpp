@@ -1,0 +1,186 @@
+// The size-distribution dialogs "ID_1" to "ID_9": the order of their messages, what an accepted
+// OK stores and puts in force, and what a refused one leaves as it was.
+
+#include <cmath>
+#include <map>
+
+#include "dialog_fixture.h"
+#include "input/number_text.h"
+
+namespace lumora::testing {
+namespace {
+
+using platform::ControlId;
+
+const Box numberDensity{"Particle Number density must be > zero!", "Number Density Error !"};
+const Box nhalv{"NHALV must be > zero!", "Data Error !"};
+const Box nhalvLongRun{"WARNING: NHALV > 9 MAY REQUIRE\nVERY LONG RUN TIMES", "WARNING"};
+const Box delta{"Tolerance level (delta) must be > zero!", "Convergence Tolerance Level Value Error !"};
+const Box deltaLarge{"Tolerance level seems rather large\nbut accepted as entered anyway.", "W A R N I N G"};
+const Box rBar{"Value of R-BAR must be > zero!", "R-BAR Error !"};
+const Box sigma{"Value of SIGMA must be > zero!", "SIGMA Error !"};
+const Box sigmaIsOne{"Value of SIGMA must not be 1!", "SIGMA Error !"};
+const Box q{"Value of Q must lie between 0 and 1.0!", "Double Exponential Data Error!"};
+const Box rc{"Value of Rc must be > zero!", "Rc Error !"};
+const Box gammaIsZero{"Value of GAMMA must not be zero!", "GAMMA Error !"};
+const Box rainRate{"Rain rate must be > zero!", "Rainrate Error !"};
+const Box junction{"R-MIN (junction radius) must be > zero!", "R-MIN Error !"};
+const Box c3Unusable{"UNUSABLE VALUE OF C3 FOR HYBRID MODEL.\nPLEASE RE-EVALUATE YOUR INPUT DATA.",
+                     "FATAL PROBLEM FOR HYBRID MODEL"};
+const Box outOfRange{"Values too large or too small for this model - please re-enter!", "Distribution Data Error !"};
+
+// The defaults' advised R-MIN limits: 0.0001 x wavelength / 2 pi at 10.60 ("ID_1") and 0.7.
+const std::string rMinLimitAt10_6 = "   0.00017";
+const std::string rMinLimitAt0_7 = "   0.00001";
+
+const EntryCase entryCases[] = {
+    {"defaults", "ID_1", 1, {}, {}, true},
+    {"R-BAR 0 and SIGMA 0 both", "ID_1", 1, {{110, "0"}, {111, "0"}}, {rBar, sigma}, false},
+    {"SIGMA 1", "ID_1", 1, {{111, "1.0"}}, {sigmaIsOne}, false},
+    {"SIGMA below 0 only once", "ID_1", 1, {{111, "-1"}}, {sigma}, false},
+    {"fields first then the radius question and the wavelength", "ID_1", 1,
+     {{110, "0"}, {111, "0"}, {108, "0"}, {103, "0"}, {104, "0"}, {105, "0"}},
+     {rBar, sigma, numberDensity, nhalv, delta, rMaxAdvice("    0.0000", Answer::Yes), wavelengthBox}, false},
+    {"NHALV 10 warns and is accepted", "ID_1", 1, {{103, "10"}}, {nhalvLongRun}, true},
+    {"NHALV 5.5 reads as 0", "ID_1", 1, {{103, "5.5"}}, {nhalv}, false},
+    {"NHALV beyond 16 bits reads as 0", "ID_1", 1, {{103, "40000"}}, {nhalv}, false},
+    {"delta 0.1 warns and is accepted", "ID_1", 1, {{104, "0.1"}}, {deltaLarge}, true},
+    {"delta 0.0999", "ID_1", 1, {{104, "0.0999"}}, {}, true},
+    {"a refusal and a warning", "ID_1", 1, {{103, "0"}, {104, "0.5"}}, {nhalv, deltaLarge}, false},
+    {"R-min question answered No", "ID_1", 1, {{101, "0.00001"}}, {rMinAdvice(rMinLimitAt10_6, Answer::No)}, false},
+    {"R-min question answered Yes", "ID_1", 1, {{101, "0.00001"}}, {rMinAdvice(rMinLimitAt10_6, Answer::Yes)}, true},
+    {"R-max not above R-min", "ID_1", 1, {{101, "2"}, {102, "1"}}, {rMaxBelowRmin}, false},
+    {"constants beyond the 32-bit range", "ID_1", 1, {{101, "1"}, {102, "1.00005"}, {111, "1e30"}}, {outOfRange}, false},
+
+    {"Q 1", "ID_2", 2, {{112, "1"}}, {}, true},
+    {"Q 1.01", "ID_2", 2, {{112, "1.01"}}, {q}, false},
+    {"Q 0", "ID_2", 2, {{112, "0"}}, {q}, false},
+    {"Q after the common fields", "ID_2", 2, {{112, "0"}, {103, "0"}}, {nhalv, q}, false},
+    {"A and B not judged", "ID_2", 2, {{110, "-1"}, {111, "-1"}}, {}, true},
+
+    {"exponent not judged", "ID_3", 3, {{111, "-3"}}, {}, true},
+    {"number density 0", "ID_3", 3, {{108, "0"}}, {numberDensity}, false},
+    {"m and k not judged", "ID_3", 3, {{106, "-1"}, {107, "-1"}}, {}, true},
+
+    {"Rc 0 and GAMMA 0 both", "ID_5", 5, {{110, "0"}, {112, "0"}}, {rc, gammaIsZero}, false},
+    {"ALPHA not judged", "ID_5", 5, {{111, "-2"}}, {}, true},
+    {"liquid water content 0", "ID_6", 6, {{108, "0"}}, {numberDensity}, false},
+    {"GAMMA 0", "ID_6", 6, {{112, "0"}}, {gammaIsZero}, false},
+
+    {"rain rate 0", "ID_8", 8, {{110, "0"}}, {rainRate}, false},
+    {"no radius questions, only the wavelength", "ID_8", 8, {{105, "0"}}, {wavelengthBox}, false},
+
+    {"own fields, then the common fields, then the junction radius", "ID_9", 9,
+     {{110, "0"}, {111, "1"}, {101, "0"}, {103, "0"}},
+     {rBar, sigmaIsOne, nhalv, junction, rMinAdvice(rMinLimitAt0_7, Answer::No)}, false},
+    {"PWR not judged", "ID_9", 9, {{112, "-1"}}, {}, true},
+};
+
+class DistributionDialogs : public DialogTest, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(DistributionDialogs, MessagesInOrder) { runEntry(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, DistributionDialogs, ::testing::ValuesIn(entryCases), entryName);
+
+TEST_F(DialogTest, OpeningShowsTheRowAndCancelRestoresTheModelBefore)
+{
+    const ModelSelection before{ModelKind::sizeParameterRange, 11, 1};
+    model.selection = before;
+    expectBoxes({rBar});
+    openModel(1, DialogScript("ID_1").type(110, "0").press(1).press(2));
+
+    EXPECT_EQ(ui.dialogs.shown()[0].openingTexts,
+              (std::map<ControlId, std::string>{{101, padded("0.001")}, {102, padded("1.000")}, {103, padded("5")},
+                                                {104, padded("0.01")}, {105, padded("10.60")}, {106, padded("1.953")},
+                                                {107, padded("0.468")}, {108, padded("125.0")}, {110, padded("0.37")},
+                                                {111, padded("1.54")}}));
+    EXPECT_EQ(model.selection.modelKind, before.modelKind);
+    EXPECT_EQ(model.selection.modelRow, before.modelRow);
+    EXPECT_EQ(model.selection.modelMenuPosition, before.modelMenuPosition);
+    EXPECT_EQ(model.distConstants.c1, distConstantsUnset);
+    EXPECT_EQ(text(1, 9), padded("0.37"));
+}
+
+TEST_F(DialogTest, AnAcceptedOkMakesTheModelCurrentWithItsConstants)
+{
+    struct Accepted {
+        int row;
+        const char* dialog;
+        int menuPosition;
+    };
+    for (const Accepted& a : {Accepted{1, "ID_1", 6}, Accepted{2, "ID_2", 10}, Accepted{3, "ID_3", 7},
+                              Accepted{5, "ID_5", 4}, Accepted{6, "ID_6", 5}, Accepted{8, "ID_8", 8},
+                              Accepted{9, "ID_9", 9}}) {
+        model.distConstants = unsetDistConstants;
+        ASSERT_EQ(openModel(a.row, DialogScript(a.dialog).enter()).result, platform::okId) << a.dialog;
+        EXPECT_EQ(model.selection.modelKind, ModelKind::sizeDistribution) << a.dialog;
+        EXPECT_EQ(model.selection.modelRow, a.row) << a.dialog;
+        EXPECT_EQ(model.selection.modelMenuPosition, a.menuPosition) << a.dialog;
+        EXPECT_NE(model.distConstants.c1, distConstantsUnset) << a.dialog;
+    }
+    EXPECT_FLOAT_EQ(model.distConstants.c6, 3.0f) << "the hybrid's PWR";
+}
+
+TEST_F(DialogTest, LogNormalAutomaticRangeChangesTheValuesAndKeepsTheTexts)
+{
+    ASSERT_EQ(openModel(1, DialogScript("ID_1")
+                               .type(101, "1.0")
+                               .type(102, "1.00005")
+                               .type(110, "0.37")
+                               .type(111, "1.54")
+                               .press(1))
+                  .result,
+              platform::okId);
+    EXPECT_EQ(value(1, 1), 0.0f);
+    EXPECT_NEAR(value(1, 2), 0.37 * std::pow(1.54, 4), 1e-5);
+    EXPECT_EQ(text(1, 1), " 1.000E+00");
+    EXPECT_EQ(text(1, 2), " 1.000E+00");
+    EXPECT_EQ(text(1, 10), " 1.540E+00");
+    EXPECT_FLOAT_EQ(model.distConstants.c1, static_cast<float>(1.0 / (2.5066283 * std::log(1.54f))));
+    EXPECT_FLOAT_EQ(model.distConstants.c3, std::log(0.37f));
+}
+
+TEST_F(DialogTest, RainModelFixesItsRangeAndComputesItsNumberDensity)
+{
+    ASSERT_EQ(openModel(8, DialogScript("ID_8").type(110, "1").type(107, "0.5").press(1)).result, platform::okId);
+    EXPECT_EQ(value(8, 1), 0.01f);
+    EXPECT_EQ(text(8, 1), " 1.000E-02");
+    EXPECT_EQ(value(8, 2), 2500.0f);
+    EXPECT_EQ(text(8, 2), " 2.500E+03");
+    EXPECT_NEAR(value(8, 5), 1.6e-5 / 0.0082, 1e-9) << "rain rate 1 mm/h";
+    EXPECT_EQ(text(8, 5), valueText10(value(8, 5)));
+    EXPECT_EQ(text(8, 8), " 5.000E-01");
+    EXPECT_EQ(text(8, 9), " 1.000E+00");
+}
+
+TEST_F(DialogTest, HybridStoresTheJunctionAsZeroAndRefusesItWhenReopened)
+{
+    ASSERT_EQ(openModel(9, DialogScript("ID_9").type(101, "0.8").press(1)).result, platform::okId);
+    EXPECT_EQ(text(9, 1), "0.0");
+    EXPECT_EQ(value(9, 1), 0.0f);
+    EXPECT_FLOAT_EQ(model.distConstants.c4, 0.8f) << "the junction radius";
+
+    expectBoxes({junction, rMinAdvice(rMinLimitAt0_7, Answer::Yes)});
+    openModel(9, DialogScript("ID_9").press(1).press(2));
+    EXPECT_EQ(ui.dialogs.shown()[1].openingTexts.at(101), "0.0");
+}
+
+TEST_F(DialogTest, UnusableC3LeavesTheRowStoredButTheModelAndConstantsAsTheyWere)
+{
+    expectBoxes({c3Unusable});
+    openModel(9, DialogScript("ID_9").type(111, "1.01").press(1).press(2));
+    EXPECT_EQ(text(9, 10), " 1.010E+00");
+    EXPECT_EQ(text(9, 1), "0.0");
+    EXPECT_EQ(model.selection.modelKind, ModelKind::none);
+    EXPECT_EQ(model.selection.modelRow, 0) << "Cancel restores the row";
+    EXPECT_EQ(model.distConstants.c8, distConstantsUnset);
+}
+
+TEST_F(DialogTest, ModifiedGammaReportsOutOfRangeGammaArgumentsOnTheConsole)
+{
+    ASSERT_EQ(openModel(5, DialogScript("ID_5").type(112, "0.5").press(1)).result, platform::okId);
+    EXPECT_NE(ui.console.text().find("*** FATAL ERROR IN FUNCTION GAMMA ***"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace lumora::testing

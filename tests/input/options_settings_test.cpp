@@ -1,0 +1,221 @@
+// The Options dialog and the settings file "LUMORA.INI", kept as a real file in a temporary
+// folder.
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "dialog_fixture.h"
+#include "input/init_model_data.h"
+#include "input/options_dialog.h"
+#include "input/settings_file.h"
+
+namespace lumora::testing {
+namespace {
+
+const Box nangNegative{"Number of angles must be > 0 !", "Error in number of pfn angles !"};
+const Box nangTooLarge{"Number of angles must be <= 181 !", "Error in number of pfn angles!"};
+const Box ncheckNegative{"NCHECK must be > 0!", "Error in value of NCHECK!"};
+const Box badFile{"Bad or missing data in LUMORA.INI - all data ignored!", "* LUMORA.INI PROBLEM ENCOUNTERED ! *"};
+const Box saveFailed{"Save Failed.", "* OOPS ! SORRY!*"};
+
+Box saveQuestion(Answer answer) { return {"Save new NANG and NCHECK values in LUMORA.INI?", "SAVE CHANGES ?", answer}; }
+
+class Options : public DialogTest {
+protected:
+    platform::DialogOutcome openOptions(DialogScript script)
+    {
+        ui.dialogs.queue(std::move(script));
+        return runOptionsDialog(settings, print, angles, ui.profiles, services);
+    }
+
+    std::filesystem::path settingsPath() const { return folder.path() / "LUMORA.INI"; }
+    void writeSettingsFile(const std::string& content) const { std::ofstream(settingsPath(), std::ios::binary) << content; }
+    std::string settingsFileText() const
+    {
+        std::ifstream in(settingsPath(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    SettingsFileStatus read() { return readSettings(ui.profiles, {ui.messageBoxes, mainWindow}, settings, print); }
+
+    Settings settings;
+    PrintSettings print;
+    AngularArrays angles;
+};
+
+TEST_F(Options, OpeningShowsTheSettingsAndOkJudgesBothNumbers)
+{
+    struct Judged {
+        const char *nang, *ncheck;
+        std::vector<Box> boxes;
+        std::int16_t NANG, NCHECK;  // in force afterwards
+        const char *nangText, *ncheckText;
+    };
+    const Judged cases[] = {
+        {"0", "20", {saveQuestion(Answer::No)}, 0, 20, "  0", " 20"},
+        {"181", "0", {saveQuestion(Answer::No)}, 181, 0, "181", "  0"},
+        {"1 9", "3 2767", {saveQuestion(Answer::No)}, 19, 32767, " 19", "32767"},
+        {"182", "20", {nangTooLarge}, 37, 20, " 37", "20"},
+        {"-5", "-1", {nangNegative, ncheckNegative}, 37, 20, " 37", "20"},
+        {"40000", "x", {saveQuestion(Answer::No)}, 0, 0, "  0", "  0"},  // neither converts: both 0
+    };
+    for (const Judged& c : cases) {
+        settings = Settings{};
+        expectBoxes(c.boxes);
+        DialogScript script("OPTIONS_1");
+        script.type(105, c.nang).type(103, c.ncheck).press(1);
+        if (c.NANG == 37) script.press(2);
+        openOptions(script);
+        EXPECT_EQ(settings.NANG, c.NANG) << c.nang;
+        EXPECT_EQ(settings.NCHECK, c.NCHECK) << c.ncheck;
+        EXPECT_EQ(settings.nangText, c.nangText) << c.nang;
+        EXPECT_EQ(settings.ncheckText, c.ncheckText) << c.ncheck;
+    }
+    const auto& opened = ui.dialogs.shown()[0];
+    EXPECT_EQ(opened.openingTexts.at(105), " 37");
+    EXPECT_EQ(opened.openingTexts.at(103), "20");
+    EXPECT_FALSE(opened.openingChecks.at(101));
+    EXPECT_EQ(ui.messageBoxes.shown()[5].icon, platform::MessageIcon::Exclamation) << "NCHECK's box";
+    EXPECT_EQ(ui.messageBoxes.shown()[0].icon, platform::MessageIcon::Question);
+    EXPECT_FALSE(std::filesystem::exists(settingsPath())) << "No writes nothing";
+}
+
+TEST_F(Options, TheCheckBoxTakesEffectEvenWhenTheNumbersAreRefused)
+{
+    expectBoxes({nangTooLarge});
+    openOptions(DialogScript("OPTIONS_1").check(101).type(105, "200").press(1).press(2));
+    EXPECT_TRUE(settings.crossSectionOption);
+    EXPECT_EQ(settings.NANG, 37);
+    openOptions(DialogScript("OPTIONS_1").check(101, false).press(2));
+    EXPECT_TRUE(ui.dialogs.shown()[1].openingChecks.at(101));
+    EXPECT_TRUE(settings.crossSectionOption) << "Cancel changes nothing";
+}
+
+TEST_F(Options, AcceptedNangRebuildsTheAngleGrid)
+{
+    expectBoxes({saveQuestion(Answer::No)});
+    openOptions(DialogScript("OPTIONS_1").type(105, "19").press(510).enter());
+    EXPECT_EQ(angles.angleStep, 10.0f);
+    for (int j = 1; j <= 19; ++j) EXPECT_EQ(angles.thetaDegrees[static_cast<std::size_t>(j - 1)], 10.0f * (j - 1));
+    EXPECT_EQ(angles.MU[18], -1.0f);
+    EXPECT_EQ(ui.help.shown().size(), 1u);
+}
+
+TEST_F(Options, YesWritesTheSixKeysInOrderAndKeepsTheRestOfTheFile)
+{
+    writeSettingsFile("[other]\nkey=keep\n");
+    print.printScaleYText = " 1.500E+00";
+    expectBoxes({saveQuestion(Answer::Yes)});
+    openOptions(DialogScript("OPTIONS_1").type(105, "91").type(103, "30").press(1));
+    EXPECT_EQ(settingsFileText(),
+              "[other]\nkey=keep\n[lumora]\nxscale=1.0\nxoffset=0\nyscale= 1.500E+00\nyoffset=0\nnangval= 91\nncheck= 30\n");
+
+    Settings readBack;
+    PrintSettings printBack;
+    ASSERT_EQ(readSettings(ui.profiles, {ui.messageBoxes, mainWindow}, readBack, printBack), SettingsFileStatus::read);
+    EXPECT_EQ(readBack.NANG, 91);
+    EXPECT_EQ(readBack.NCHECK, 30);
+    EXPECT_EQ(printBack.printScaleY, 1.5f);
+}
+
+TEST(OptionsSaving, AFolderThatCannotBeWrittenShowsSaveFailed)
+{
+    platform::scripted::TemporaryFolder folder;
+    std::ofstream(folder.path() / "blocker") << "a file where the settings folder should be";
+    platform::scripted::ScriptedPlatform ui(resources::catalog(), folder.path() / "blocker" / "lumora");
+    const DialogServices services = dialogServices(ui.services(), ui.handles.take(), helpFile);
+    Settings settings;
+    PrintSettings print;
+    AngularArrays angles;
+
+    ui.messageBoxes.expect("Save new NANG and NCHECK values in LUMORA.INI?", Answer::Yes);
+    ui.messageBoxes.expect("Save Failed.", Answer::Ok);
+    ui.dialogs.queue(DialogScript("OPTIONS_1").type(105, "19").press(1));
+    EXPECT_EQ(runOptionsDialog(settings, print, angles, ui.profiles, services).result, platform::okId);
+    EXPECT_EQ(ui.messageBoxes.shown().at(1).caption, "* OOPS ! SORRY!*");
+    EXPECT_EQ(settings.NANG, 19) << "the settings in memory stay in force";
+}
+
+TEST_F(Options, SettingsFileValuesAreTakenOverWithTheirTexts)
+{
+    writeSettingsFile("[lumora]\nxscale=2.0\nxoffset=150\nyscale=1.5\nyoffset=100\nnangval=91\nncheck=30\n");
+    ASSERT_EQ(read(), SettingsFileStatus::read);
+    EXPECT_EQ(print.printScaleX, 2.0f);
+    EXPECT_EQ(print.printScaleXText, " 2.000E+00");
+    EXPECT_EQ(print.printScaleYText, " 1.500E+00");
+    EXPECT_EQ(print.printOffsetX, 150.0f);
+    EXPECT_EQ(print.printOffsetXText, " 1.500E+02");
+    EXPECT_EQ(print.printOffsetYText, " 1.000E+02");
+    EXPECT_EQ(settings.NANG, 91);
+    EXPECT_EQ(settings.nangText, " 91");
+    EXPECT_EQ(settings.NCHECK, 30);
+    EXPECT_EQ(settings.ncheckText, " 30");
+}
+
+TEST_F(Options, SettingsFileValuesAreCutTo8CharactersAndUnconvertibleOnesCountAs0)
+{
+    writeSettingsFile("[lumora]\nxscale= 2.000E+01\nxoffset=abc\nyscale=1.5\nyoffset=0\nnangval=9.5\nncheck=30\n");
+    ASSERT_EQ(read(), SettingsFileStatus::read);
+    EXPECT_EQ(print.printScaleX, 2.0f) << "2.000E+0";
+    EXPECT_EQ(print.printOffsetX, 0.0f);
+    EXPECT_EQ(print.printOffsetXText, " 0.000E+00");
+    EXPECT_EQ(settings.NANG, 0);
+    EXPECT_EQ(settings.nangText, "  0");
+}
+
+TEST_F(Options, BadSettingsFilesChangeNothing)
+{
+    const std::string good[] = {"xscale=2", "xoffset=1", "yscale=2", "yoffset=1", "nangval=91", "ncheck=30"};
+    struct Bad {
+        const char* id;
+        std::size_t line;  // of `good`, replaced by `text`
+        const char* text;
+    };
+    for (const Bad& b : {Bad{"ncheck missing", 5, ""}, Bad{"yscale empty", 2, "yscale="},
+                         Bad{"a value starting with ?", 1, "xoffset=?1"}, Bad{"NANG 182", 4, "nangval=182"},
+                         Bad{"NANG -1", 4, "nangval=-1"}, Bad{"NCHECK -1", 5, "ncheck=-1"},
+                         Bad{"NANG beyond 16 bits", 4, "nangval=99999"}}) {
+        std::string content = "[lumora]\n";
+        for (std::size_t i = 0; i < std::size(good); ++i) content += (i == b.line ? std::string(b.text) : good[i]) + "\n";
+        writeSettingsFile(content);
+        expectBoxes({badFile});
+        EXPECT_EQ(read(), SettingsFileStatus::badData) << b.id;
+        EXPECT_EQ(settings.NANG, 37) << b.id;
+        EXPECT_EQ(settings.ncheckText, "20") << b.id;
+        EXPECT_EQ(print.printScaleXText, "1.0") << b.id;
+    }
+    EXPECT_EQ(ui.messageBoxes.shown().at(0).owner, mainWindow);
+    EXPECT_EQ(ui.messageBoxes.shown().at(0).icon, platform::MessageIcon::Exclamation);
+}
+
+TEST_F(Options, NoFileOrNoXscaleIsSilent)
+{
+    EXPECT_EQ(read(), SettingsFileStatus::missing);
+    writeSettingsFile("[lumora]\nxoffset=1\nyscale=2\nyoffset=1\nnangval=91\nncheck=30\n");
+    EXPECT_EQ(read(), SettingsFileStatus::missing);
+    EXPECT_EQ(settings.NANG, 37);
+}
+
+TEST_F(Options, StartUpTakesTheFileOrKeepsTheBuiltInValues)
+{
+    writeSettingsFile("[lumora]\nxscale=2.0\nxoffset=150\nyscale=1.5\nyoffset=100\nnangval=91\nncheck=30\n");
+    initModelData(model, settings, print, angles, settingsFileReader(ui.profiles, {ui.messageBoxes, mainWindow}));
+    EXPECT_EQ(settings.NANG, 91);
+    EXPECT_EQ(settings.NCHECK, 30);
+    EXPECT_EQ(print.printOffsetYText, " 1.000E+02");
+    EXPECT_EQ(angles.angleStep, 2.0f);
+
+    writeSettingsFile("[lumora]\nxscale=2.0\nxoffset=150\nyscale=1.5\nyoffset=100\nnangval=91\n");
+    expectBoxes({badFile});
+    Settings fresh;
+    PrintSettings freshPrint;
+    initModelData(model, fresh, freshPrint, angles, settingsFileReader(ui.profiles, {ui.messageBoxes, mainWindow}));
+    EXPECT_EQ(fresh.NANG, 37);
+    EXPECT_EQ(fresh.NCHECK, 20);
+    EXPECT_EQ(freshPrint.printScaleX, 1.0f);
+    EXPECT_EQ(freshPrint.printOffsetXText, "0");
+    EXPECT_EQ(angles.angleStep, 5.0f);
+}
+
+}  // namespace
+}  // namespace lumora::testing
