@@ -1,6 +1,5 @@
 #include <QApplication>
 
-#include "input/settings.h"
 #include "platform/qt/qt_platform.h"
 #include "resources/catalog.h"
 #include "shell/startup.h"
@@ -11,6 +10,5 @@ int main(int argc, char* argv[]) {
     lumora::platform::qt::QtPlatform platform(lumora::resources::catalog());
     lumora::platform::Services services = platform.services();
     lumora::shell::ProgramState state;
-    lumora::shell::PlugIns plugIns = lumora::shell::placeholderPlugIns();
-    return lumora::shell::runLumora(services, state, plugIns, lumora::readSettings);
+    return lumora::shell::runLumora(services, state);
 }

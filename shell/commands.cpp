@@ -11,22 +11,21 @@ namespace lumora::shell {
 
 void dispatchCommand(platform::CommandId id, MainWindow& window) {
     namespace command = resources::command;
-    const PlugIns& plugIns = window.plugIns();
     switch (id) {
         case command::fileNew:
         case command::reset: resetCommand(window); return;
         case command::fileSave:
         case command::fileSaveAs: saveCommand(window); return;
-        case command::filePrint: plugIns.print(window); return;
+        case command::filePrint: return;
         case command::fileExit: exitCommand(window); return;
-        case command::run: plugIns.run(window); return;
+        case command::run: runModelCommand(window); return;
         case command::stop: stopCommand(window); return;
         case command::graphExtinction:
         case command::graphScattering:
         case command::graphAbsorption:
         case command::graphBackscatter:
         case command::graphAllFour:
-        case command::graphPhaseFunction: plugIns.graph(id, window); return;
+        case command::graphPhaseFunction: return;
         case command::helpIndex:
         case command::helpStartup:
         case command::helpOnHelp:

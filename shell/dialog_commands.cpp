@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "input/model_dialogs.h"
+#include "input/model_table.h"
+#include "input/options_dialog.h"
 #include "resources/ids.h"
 #include "shell/main_window.h"
 
@@ -10,33 +13,43 @@ namespace {
 
 namespace command = resources::command;
 
-struct DialogCommand {
+struct ModelCommand {
     platform::CommandId id;
-    std::string_view dialog;
+    int row;  // the table row whose dialog the command opens
 };
 
-constexpr std::array dialogCommands{
-    DialogCommand{command::modelSingleSize, "case_1"},     DialogCommand{command::modelSizeRange, "Case_3"},
-    DialogCommand{command::modelSingleRadius, "Case_2"},   DialogCommand{command::modelRadiusRange, "Case_4"},
-    DialogCommand{command::modelModifiedGamma, "id_5"},    DialogCommand{command::modelGammaFog, "id_6"},
-    DialogCommand{command::modelLogNormal, "id_1"},        DialogCommand{command::modelPowerLaw, "id_3"},
-    DialogCommand{command::modelRain, "id_8"},             DialogCommand{command::modelHybrid, "id_9"},
-    DialogCommand{command::modelDoubleExponential, "id_2"}, DialogCommand{command::options, "Options_1"},
+constexpr std::array modelCommands{
+    ModelCommand{command::modelSingleSize, rows::oneSizeParameter},
+    ModelCommand{command::modelSizeRange, rows::sizeParameterRange},
+    ModelCommand{command::modelSingleRadius, rows::oneRadius},
+    ModelCommand{command::modelRadiusRange, rows::radiusRange},
+    ModelCommand{command::modelModifiedGamma, rows::modifiedGamma},
+    ModelCommand{command::modelGammaFog, rows::modifiedGammaFog},
+    ModelCommand{command::modelLogNormal, rows::logNormal},
+    ModelCommand{command::modelPowerLaw, rows::powerLaw},
+    ModelCommand{command::modelRain, rows::marshallPalmer},
+    ModelCommand{command::modelHybrid, rows::hybrid},
+    ModelCommand{command::modelDoubleExponential, rows::doubleExponential},
 };
 
 }  // namespace
 
-std::string_view dialogNameFor(platform::CommandId id) {
-    for (const auto& entry : dialogCommands)
-        if (entry.id == id) return entry.dialog;
-    return {};
+int modelRowFor(platform::CommandId id) {
+    for (const auto& entry : modelCommands)
+        if (entry.id == id) return entry.row;
+    return 0;
 }
 
 void dialogCommand(platform::CommandId id, MainWindow& window) {
-    std::string_view dialog = dialogNameFor(id);
-    if (dialog.empty()) return;
-    auto procedure = window.plugIns().dialogProcedure(id, window);
-    window.services().dialogs.run(dialog, window.handle(), *procedure);
+    ProgramState& state = window.state();
+    platform::Services& services = window.services();
+    const DialogServices dialogs = dialogServices(services, window.handle(), window.helpFilePath());
+    if (id == command::options)
+        runOptionsDialog(state.settings, state.print, state.angles, services.profiles, dialogs);
+    else if (const int row = modelRowFor(id))
+        runModelDialog(row, state.model, state.run.sizeResults.sizeCount, dialogs);
+    else
+        return;
     window.window().invalidate(platform::Erase::Yes);
 }
 

@@ -1,5 +1,6 @@
 #include "shell/main_window.h"
 
+#include "driver/menu_state.h"
 #include "shell/commands.h"
 #include "shell/help_commands.h"
 #include "shell/messages.h"
@@ -29,17 +30,16 @@ platform::WindowAttributes mainWindowAttributes() {
 
 }  // namespace
 
-MainWindow::MainWindow(platform::Services& services, ProgramState& state, const PlugIns& plugIns,
-                       std::unique_ptr<ReportFile> report)
+MainWindow::MainWindow(platform::Services& services, ProgramState& state, std::unique_ptr<ReportFileOnDisk> report)
     : services_(services),
       state_(state),
-      plugIns_(plugIns),
       report_(std::move(report)),
       view_(fixedPitchLineHeight(services.windows)),
       window_(services.windows.create(mainWindowAttributes(), *this)) {
     view_.setUpScroller(scroller());
+    state_.run.offers = MenuOffers{};
     refreshMenus();
-    state_.counters = RunCounters{};
+    state_.run.counters = RunCounters{};
     state_.settings.NANG = 37;
     state_.settings.nangText = " 37";
     state_.settings.crossSectionOption = false;
@@ -63,13 +63,18 @@ void MainWindow::paint(platform::Surface& surface, platform::Rect) { view_.paint
 
 void MainWindow::resized(platform::Size client) { view_.resized(client); }
 
-void MainWindow::keyDown(platform::Key key) { ResultsView::scrollForKey(key, scroller(), state_.counters.lineCount); }
+void MainWindow::keyDown(platform::Key key) { ResultsView::scrollForKey(key, scroller(), state_.run.counters.lineCount); }
 
 bool MainWindow::canClose() { return closeAllowed(*this); }
 
 void MainWindow::refreshMenus() {
-    applyMenuState(*window_->menu(), menuStateFor(state_.flags.runInProgress, offers_,
-                                                  state_.model.selection.modelMenuPosition));
+    applyMenuState(*window_->menu(), menuStateFor(state_.run.offers, state_.model.selection.modelMenuPosition));
+}
+
+void MainWindow::endKeepingReport(int status) {
+    exitStatus_ = status;
+    report_->keepOnDisk();
+    window_->destroy();
 }
 
 }  // namespace lumora::shell

@@ -1,11 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "platform/services.h"
-#include "shell/menu_state.h"
-#include "shell/plug_ins.h"
 #include "shell/program_state.h"
 #include "shell/report_file.h"
 #include "shell/results_view.h"
@@ -18,9 +17,8 @@ namespace lumora::shell {
 class MainWindow final : public platform::WindowHandler {
 public:
     // Builds the window, hidden; `report` is the empty report file made for this program.
-    MainWindow(platform::Services& services, ProgramState& state, const PlugIns& plugIns,
-               std::unique_ptr<ReportFile> report);
-    // Removes the window and then the report file.
+    MainWindow(platform::Services& services, ProgramState& state, std::unique_ptr<ReportFileOnDisk> report);
+    // Removes the window and then the report file (unless it must be kept, see endKeepingReport).
     ~MainWindow() override;
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
@@ -36,32 +34,33 @@ public:
     platform::Scroller& scroller() { return *window_->scroller(); }
     platform::Services& services() { return services_; }
     ProgramState& state() { return state_; }
-    const PlugIns& plugIns() const { return plugIns_; }
 
     ReportLines& reportLines() { return view_.lines(); }
-    int viewPageLines() const { return view_.viewPageLines(); }
+    // Whole lines the view shows; a run reads it through the reference as the window changes.
+    const std::int16_t& viewPageLines() const { return view_.viewPageLines(); }
     int lineHeight() const { return view_.lineHeight(); }
-    ReportFile& reportFile() { return *report_; }
+    ReportFileOnDisk& reportFile() { return *report_; }
     // The report holds results of a finished run that were not saved.
-    bool dataChanged() const { return dataChanged_; }
-    void setDataChanged(bool changed) { dataChanged_ = changed; }
+    bool& dataChanged() { return dataChanged_; }
     const std::string& helpFilePath() const { return helpFilePath_; }
 
-    // What the runs have made available; call refreshMenus() after changing it or the run flags.
-    MenuOffers& menuOffers() { return offers_; }
     // Shows the menus as the program's state now asks for them.
     void refreshMenus();
+
+    // Ends the program after the report file failed: the window goes, the report file stays on
+    // disk with everything written to it, and the program's exit status becomes `status`.
+    void endKeepingReport(int status);
+    int exitStatus() const { return exitStatus_; }
 
 private:
     platform::Services& services_;
     ProgramState& state_;
-    const PlugIns& plugIns_;
-    std::unique_ptr<ReportFile> report_;
+    std::unique_ptr<ReportFileOnDisk> report_;
     ResultsView view_;
     std::unique_ptr<platform::Window> window_;
-    MenuOffers offers_;
     bool dataChanged_ = false;
     std::string helpFilePath_;
+    int exitStatus_ = 0;
 };
 
 }  // namespace lumora::shell

@@ -21,11 +21,6 @@ MessageBoxRequest saveQuestion(WindowHandle owner) {
             DefaultButton::First};
 }
 
-MessageBoxRequest abortQuestion(WindowHandle owner) {
-    return {owner, "Abort calculation loop?", "I N T E R R U P T!", MessageButtons::YesNo, MessageIcon::Question,
-            DefaultButton::First};
-}
-
 MessageBoxRequest overwriteQuestion(WindowHandle owner, std::string_view name) {
     return {owner, "Overwrite file: " + std::string(name) + " ?", "* File Already Exists! *",
             MessageButtons::YesNoCancel, MessageIcon::Question, DefaultButton::Second};

@@ -22,8 +22,6 @@ inline constexpr std::string_view aboutDialog = "ABOUT_LUMORA";
 
 // "Do you want to save?" before unsaved results would be lost.
 platform::MessageBoxRequest saveQuestion(platform::WindowHandle owner);
-// "Abort calculation loop?" when Exit, STOP or the frame's close meets a running calculation.
-platform::MessageBoxRequest abortQuestion(platform::WindowHandle owner);
 // "Overwrite file: <name> ?" when the chosen file exists.
 platform::MessageBoxRequest overwriteQuestion(platform::WindowHandle owner, std::string_view name);
 // A save that did not happen: the file, the system's reason and that the report is kept.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "driver/run_state.h"
+#include "driver/run_data.h"
 #include "input/angle_grid.h"
 #include "input/model_data.h"
 #include "input/settings.h"
@@ -14,8 +14,7 @@ struct ProgramState {
     Settings settings;
     PrintSettings print;
     AngularArrays angles;
-    RunFlags flags;
-    RunCounters counters;
+    RunData run;
 };
 
 }  // namespace lumora::shell

@@ -92,7 +92,7 @@ ClaimResult claim(const fs::path& path, std::optional<fs::path>& recovered) {
 
 }  // namespace
 
-ReportFile::Opening ReportFile::open(const fs::path& folder) {
+ReportFileOnDisk::Opening ReportFileOnDisk::open(const fs::path& folder) {
     Opening opening;
     std::error_code error;
     const fs::path absolute = fs::absolute(folder, error).lexically_normal();
@@ -106,7 +106,7 @@ ReportFile::Opening ReportFile::open(const fs::path& folder) {
         for (int attempt = 0; attempt < attemptsPerName; ++attempt) {
             ClaimResult result = claim(opening.path, opening.recovered);
             if (result.claim == Claim::taken) {
-                opening.file.reset(new ReportFile(result.descriptor, opening.path));
+                opening.file.reset(new ReportFileOnDisk(result.descriptor, opening.path));
                 return opening;
             }
             if (result.claim == Claim::failed) {
@@ -121,17 +121,21 @@ ReportFile::Opening ReportFile::open(const fs::path& folder) {
     return opening;
 }
 
-ReportFile::~ReportFile() {
+ReportFileOnDisk::~ReportFileOnDisk() {
     // Removed while still locked, so no other program can take the file in between.
-    if (names(descriptor_, path_)) ::unlink(path_.c_str());
+    if (!keepOnDisk_ && names(descriptor_, path_)) ::unlink(path_.c_str());
     ::close(descriptor_);
 }
 
-bool ReportFile::isSameFile(const fs::path& other) const { return names(descriptor_, other); }
+bool ReportFileOnDisk::isSameFile(const fs::path& other) const { return names(descriptor_, other); }
 
-FileResult ReportFile::append(std::string_view text) { return writeAll(descriptor_, text); }
+std::optional<std::string> ReportFileOnDisk::append(std::string_view text) {
+    FileResult result = writeAll(descriptor_, text);
+    if (result.status == FileStatus::ok) return std::nullopt;
+    return result.reason;
+}
 
-FileResult ReportFile::copyTo(int target) const {
+FileResult ReportFileOnDisk::copyTo(int target) const {
     std::array<char, 65536> buffer{};
     off_t offset = 0;
     for (;;) {
@@ -148,7 +152,7 @@ FileResult ReportFile::copyTo(int target) const {
     return {};
 }
 
-FileResult ReportFile::saveAs(const fs::path& target) {
+FileResult ReportFileOnDisk::saveAs(const fs::path& target) {
     int out = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (out < 0) return failure(errno);
     FileResult result = copyTo(out);

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "driver/report_file.h"
+
 namespace lumora::shell {
 
 enum class FileStatus {
@@ -23,10 +25,10 @@ struct FileResult {
 // two copies of the program started in one folder never write into the same file: a copy that
 // finds "lumora.tmp" taken uses "lumora-2.tmp" (or -3, ...). Destroying the object removes the
 // file.
-class ReportFile {
+class ReportFileOnDisk final : public ReportFile {
 public:
     struct Opening {
-        std::unique_ptr<ReportFile> file;               // nullptr when no report file could be made
+        std::unique_ptr<ReportFileOnDisk> file;               // nullptr when no report file could be made
         std::filesystem::path path;                     // the report file, or the one that failed
         std::string reason;                             // why it failed
         std::optional<std::filesystem::path> recovered; // where an earlier report was kept aside
@@ -37,16 +39,20 @@ public:
     // (or "<name>.recovered-2", ...) rather than emptied.
     static Opening open(const std::filesystem::path& folder);
 
-    ReportFile(const ReportFile&) = delete;
-    ReportFile& operator=(const ReportFile&) = delete;
-    ~ReportFile();
+    ReportFileOnDisk(const ReportFileOnDisk&) = delete;
+    ReportFileOnDisk& operator=(const ReportFileOnDisk&) = delete;
+    ~ReportFileOnDisk() override;
 
-    const std::filesystem::path& path() const { return path_; }
+    const std::string& path() const override { return pathText_; }
+    // The file stays on disk when this object goes: after a failed write it holds everything
+    // the runs managed to write.
+    void keepOnDisk() { keepOnDisk_ = true; }
+
     // Whether `other` names this very file.
     bool isSameFile(const std::filesystem::path& other) const;
 
-    // Adds text at the end.
-    FileResult append(std::string_view text);
+    // Adds text at the end; the system's reason when it fails.
+    std::optional<std::string> append(std::string_view text) override;
 
     // Writes everything the report holds into the new file `target` (which must not exist),
     // flushed to disk and closed, and only then empties the report. On failure the target is
@@ -54,11 +60,14 @@ public:
     FileResult saveAs(const std::filesystem::path& target);
 
 private:
-    ReportFile(int descriptor, std::filesystem::path path) : descriptor_(descriptor), path_(std::move(path)) {}
+    ReportFileOnDisk(int descriptor, std::filesystem::path path)
+        : descriptor_(descriptor), path_(std::move(path)), pathText_(path_.string()) {}
     FileResult copyTo(int target) const;
 
     int descriptor_;
     std::filesystem::path path_;
+    std::string pathText_;
+    bool keepOnDisk_ = false;
 };
 
 }  // namespace lumora::shell

@@ -32,7 +32,9 @@ void ResultsView::paint(platform::Surface& surface, const platform::Scroller& sc
     }
 }
 
-void ResultsView::resized(platform::Size client) { viewPageLines_ = client.height / lineHeight_; }
+void ResultsView::resized(platform::Size client) {
+    viewPageLines_ = static_cast<std::int16_t>(std::clamp(client.height / lineHeight_, 0, 32767));
+}
 
 void ResultsView::scrollForKey(Key key, platform::Scroller& scroller, int lineCount) {
     const int page = scroller.page().height;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "driver/report_lines.h"
 #include "platform/geometry.h"
 #include "platform/scroller.h"
@@ -36,12 +38,12 @@ public:
     const ReportLines& lines() const { return lines_; }
     int lineHeight() const { return lineHeight_; }
     // Whole lines that fit in the client area; 0 until the first size change.
-    int viewPageLines() const { return viewPageLines_; }
+    const std::int16_t& viewPageLines() const { return viewPageLines_; }
 
 private:
     ReportLines lines_;
     int lineHeight_;
-    int viewPageLines_ = 0;
+    std::int16_t viewPageLines_ = 0;
 };
 
 }  // namespace lumora::shell

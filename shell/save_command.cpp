@@ -8,7 +8,7 @@ SaveOutcome saveReport(MainWindow& window, OverwriteCancel cancel) {
     platform::Services& services = window.services();
     SaveContext context{services.fileDialogs, services.messageBoxes, window.handle(), window.reportFile()};
     SaveOutcome outcome = saveResults(context, cancel);
-    if (outcome == SaveOutcome::saved) window.setDataChanged(false);
+    if (outcome == SaveOutcome::saved) window.dataChanged() = false;
     return outcome;
 }
 

@@ -21,7 +21,7 @@ struct SaveContext {
     platform::FileDialogs& fileDialogs;
     platform::MessageBoxes& messageBoxes;
     platform::WindowHandle owner;
-    ReportFile& report;
+    ReportFileOnDisk& report;
 };
 
 // The Save-As procedure: asks for a name until the report is saved or the user cancels. An

@@ -1,5 +1,6 @@
 #include "shell/session_commands.h"
 
+#include "driver/run_command.h"
 #include "shell/main_window.h"
 #include "shell/messages.h"
 #include "shell/save_command.h"
@@ -11,10 +12,7 @@ using platform::Answer;
 
 // True when a calculation is running; the user's answer then sets stopRequested.
 bool askToAbortRun(MainWindow& window) {
-    RunFlags& flags = window.state().flags;
-    if (!flags.runInProgress) return false;
-    flags.stopRequested = window.services().messageBoxes.show(abortQuestion(window.handle())) == Answer::Yes;
-    return true;
+    return lumora::askToAbortRun(window.state().run.flags, window.services().messageBoxes, window.handle());
 }
 
 }  // namespace
@@ -36,17 +34,33 @@ void exitCommand(MainWindow& window) {
 
 void stopCommand(MainWindow& window) { askToAbortRun(window); }
 
-void resetCommand(MainWindow& window) {
+void runModelCommand(MainWindow& window) {
     ProgramState& state = window.state();
+    platform::Services& services = window.services();
+    RunContext context{state.model,
+                       state.settings,
+                       state.angles,
+                       state.run,
+                       window.reportLines(),
+                       window.reportFile(),
+                       window.dataChanged(),
+                       window.viewPageLines(),
+                       [&window] { resetCommand(window); },
+                       window.window(),
+                       services.messageBoxes,
+                       services.pump};
+    if (runCommand(context) == RunOutcome::reportFileFailed) window.endKeepingReport(reportFileFailureExitStatus);
+}
+
+void resetCommand(MainWindow& window) {
+    RunData& run = window.state().run;
     window.reportLines().clear();
-    state.counters = RunCounters{};
-    window.setDataChanged(false);
+    run.counters = RunCounters{};
+    window.dataChanged() = false;
     window.scroller().scrollTo(0, 0);
-    state.flags.graphOpen = false;
-    state.flags.sizeGraphReady = false;
-    state.flags.phaseGraphReady = false;
-    window.plugIns().resetGraphs();
-    window.menuOffers() = MenuOffers{};
+    run.flags.sizeGraphReady = false;
+    run.flags.phaseGraphReady = false;
+    run.offers = MenuOffers{};
     window.refreshMenus();
     window.window().invalidate(platform::Erase::Yes);
     window.window().updateNow();

@@ -16,6 +16,10 @@ void exitCommand(MainWindow& window);
 // STOP (999): while a calculation runs, asks whether to stop it; otherwise does nothing.
 void stopCommand(MainWindow& window);
 
+// Run (401): computes the current model into the report file and the view. When the report
+// file cannot be written the program ends, keeping the file.
+void runModelCommand(MainWindow& window);
+
 // New (101) and Reset (701): an empty view at its origin, the counters and graph flags cleared,
 // nothing unsaved, and the menus as after start-up. The report file keeps its text.
 void resetCommand(MainWindow& window);

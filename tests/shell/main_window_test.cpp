@@ -1,6 +1,7 @@
 #include <array>
 #include <cstdint>
 
+#include "input/model_table.h"
 #include "shell/help_commands.h"
 #include "shell_fixture.h"
 
@@ -29,27 +30,17 @@ std::string picture(const ScriptedMenu& menu) {
 constexpr const char* afterStartUp = "1 000 11111 00000 0 111111";
 constexpr const char* duringRun = "0 000 00000 00000 0 111111";
 
-TEST_F(ShellTest, StartUpBuildsTheWindowThenReadsTheSettingsOverIt) {
-    bool shownWhenRead = false;
-    bool reportWhenRead = false;
-    main = startLumora(services, state, plugIns, [&](Settings&, PrintSettings&) {
-        auto* window = ui.windows.newest();
-        shownWhenRead = window && window->shown();
-        reportWhenRead = std::filesystem::exists(report());
-        return false;
-    });
-    ASSERT_NE(main, nullptr);
-    EXPECT_TRUE(shownWhenRead) << "the settings are read over the visible main window";
-    EXPECT_TRUE(reportWhenRead);
-
-    const auto& spec = scripted().spec();
-    EXPECT_EQ(spec.caption, "* Lumora 4.2 *");
-    EXPECT_EQ(spec.position, (platform::Point{50, 50}));
-    EXPECT_EQ(spec.size, (platform::Size{560, 400}));
-    EXPECT_EQ(spec.menu, "LUMORA_1");
-    EXPECT_EQ(spec.icon, "LUMORA_1");
-    EXPECT_TRUE(spec.scrollBars);
-    EXPECT_TRUE(spec.resizable);
+TEST_F(ShellTest, StartUpBuildsTheWindowWithItsMenuScrollerAndEmptyReport) {
+    start();
+    const auto& attributes = scripted().attributes();
+    EXPECT_EQ(attributes.caption, "* Lumora 4.2 *");
+    EXPECT_EQ(attributes.position, (platform::Point{50, 50}));
+    EXPECT_EQ(attributes.size, (platform::Size{560, 400}));
+    EXPECT_EQ(attributes.menu, "LUMORA_1");
+    EXPECT_EQ(attributes.icon, "LUMORA_1");
+    EXPECT_TRUE(attributes.scrollBars);
+    EXPECT_TRUE(attributes.resizable);
+    EXPECT_TRUE(scripted().shown());
 
     EXPECT_EQ(picture(menu()), afterStartUp);
     EXPECT_EQ(main->lineHeight(), 16);  // the scripted fixed-pitch font: 13 + 3
@@ -66,7 +57,26 @@ TEST_F(ShellTest, StartUpBuildsTheWindowThenReadsTheSettingsOverIt) {
     EXPECT_EQ(state.model.paramTable.paramText(4, 1).substr(0, 3), "1.0") << "model defaults are loaded";
     EXPECT_EQ(contentsOf(report()), "");
     EXPECT_EQ(main->helpFilePath(), "/opt/lumora/lumora.hlp");
-    EXPECT_TRUE(ui.messageBoxes.shown().empty());
+    EXPECT_TRUE(ui.messageBoxes.shown().empty()) << "no settings file: the built-in values, silently";
+}
+
+TEST_F(ShellTest, TheSettingsFileIsReadOverTheMainWindow) {
+    writeFile(settingsFolder.path() / "LUMORA.INI",
+              "[lumora]\nxscale=2.0\nxoffset=150\nyscale=1.5\nyoffset=100\nnangval=91\nncheck=30\n");
+    start();
+    EXPECT_EQ(state.settings.NANG, 91);
+    EXPECT_EQ(state.settings.NCHECK, 30);
+    EXPECT_FLOAT_EQ(state.print.printScaleX, 2.0f);
+    main.reset();
+
+    writeFile(settingsFolder.path() / "LUMORA.INI", "[lumora]\nxscale=2.0\n");
+    state = ProgramState{};
+    ui.messageBoxes.answer(Answer::Ok);
+    start();
+    ASSERT_EQ(ui.messageBoxes.shown().size(), 1u);
+    EXPECT_EQ(ui.messageBoxes.shown()[0].text, "Bad or missing data in LUMORA.INI - all data ignored!");
+    EXPECT_EQ(ui.messageBoxes.shown()[0].owner, mainHandle());
+    EXPECT_EQ(state.settings.NANG, 37);
 }
 
 TEST(HelpFilePath, IsTheFullFolderOfTheProgramWhateverItsLength) {
@@ -79,36 +89,40 @@ TEST(HelpFilePath, IsTheFullFolderOfTheProgramWhateverItsLength) {
 TEST_F(ShellTest, MenusFollowRunsResetAndNew) {
     start();
     std::vector<std::string> during;
-    run.eachSlice = [&] { during.push_back(picture(menu())); };
-    choose(command::run);
-    loop();
-    EXPECT_EQ(during, std::vector<std::string>(3, duringRun));
+    eachPumpCall = [&] { during.push_back(picture(menu())); };
+    chooseModel(rows::sizeParameterRange, 3);
+    finishedRun();
+    ASSERT_FALSE(during.empty());
+    EXPECT_EQ(during, std::vector<std::string>(during.size(), duringRun));
     EXPECT_EQ(picture(menu()), "1 111 11111 11111 1 111111") << "after a range run that finished";
+    eachPumpCall = [] {};
 
-    run.finishedOffers = MenuOffers{true, false, true};  // one radius: no series to draw
-    choose(command::run);
-    loop();
+    chooseModel(rows::oneRadius);
+    finishedRun();
     EXPECT_EQ(picture(menu()), "1 111 11111 00000 1 111111") << "after a single radius";
 
+    chooseModel(rows::radiusRange);
     choose(command::run);
-    choose(command::stop);  // reaches the window during the run's first slice
+    choose(command::stop);  // reaches the window at the run's first message check
     ui.messageBoxes.expect("Abort calculation loop?", Answer::Yes);
     loop();
-    EXPECT_EQ(run.stopped, 1);
+    EXPECT_EQ(state.run.sizeResults.storedRows, 0) << "stopped before its first radius";
     EXPECT_EQ(picture(menu()), "1 111 11111 00000 0 111111") << "after a stopped run";
 
     choose(command::reset);
     loop();
     EXPECT_EQ(picture(menu()), afterStartUp) << "after Reset";
 
-    choose(command::run);
-    chooseAfter(command::fileNew);
+    chooseModel(rows::oneSizeParameter);
+    finishedRun();
+    choose(command::fileNew);
     loop();
     EXPECT_EQ(picture(menu()), afterStartUp) << "after New";
 }
 
 TEST_F(ShellTest, WhileARunDispatchesOnlyStopExitAndHelpGetThrough) {
     start();
+    chooseModel(rows::radiusRange);
     choose(command::run);
     for (auto id : {command::fileNew, command::fileSave, command::modelSingleSize, command::options,
                     command::graphPhaseFunction, command::reset, command::run})
@@ -120,8 +134,8 @@ TEST_F(ShellTest, WhileARunDispatchesOnlyStopExitAndHelpGetThrough) {
     EXPECT_EQ(scripted().refusedCommands(), 7);
     ASSERT_EQ(ui.help.shown().size(), 1u);
     EXPECT_EQ(ui.help.shown()[0].file, "WINHELP.HLP");
-    EXPECT_EQ(run.runs, 1);
-    EXPECT_EQ(run.stopped, 0) << "No lets the run go on";
+    EXPECT_EQ(state.run.counters.runCount, 2) << "one run, to its end: No lets it go on";
+    EXPECT_EQ(state.run.sizeResults.storedRows, 10);
     EXPECT_TRUE(main->dataChanged());
 }
 
@@ -130,7 +144,7 @@ TEST_F(ShellTest, StopOutsideARunDoesNothing) {
     choose(command::stop);
     loop();
     EXPECT_TRUE(ui.messageBoxes.shown().empty());
-    EXPECT_FALSE(state.flags.stopRequested);
+    EXPECT_FALSE(state.run.flags.stopRequested);
     EXPECT_EQ(picture(menu()), afterStartUp);
 }
 
@@ -146,23 +160,6 @@ TEST_F(ShellTest, TheCheckMarkIsOnTheConfirmedModelAlone) {
                            Case{command::modelLogNormal, "ID_1", 6},      Case{command::modelPowerLaw, "ID_3", 7},
                            Case{command::modelRain, "ID_8", 8},           Case{command::modelHybrid, "ID_9", 9},
                            Case{command::modelDoubleExponential, "ID_2", 10}};
-    // As the data-entry dialogs do on an accepted OK.
-    plugIns.dialogProcedure = [&](platform::CommandId id, MainWindow& window) {
-        struct Confirm final : platform::DialogProcedure {
-            ModelSelection& selection;
-            int position;
-            Confirm(ModelSelection& s, int p) : selection(s), position(p) {}
-            void initialise(platform::Dialog&) override {}
-            void command(platform::Dialog& dialog, platform::ControlId control) override {
-                if (control == platform::okId) selection.modelMenuPosition = static_cast<std::int16_t>(position);
-                dialog.end(control);
-            }
-        };
-        int position = -1;
-        for (const auto& c : cases)
-            if (c.command == id) position = c.position;
-        return std::make_unique<Confirm>(window.state().model.selection, position);
-    };
     start();
     auto checkedItems = [this] {
         std::vector<int> checked;
@@ -172,7 +169,7 @@ TEST_F(ShellTest, TheCheckMarkIsOnTheConfirmedModelAlone) {
     };
     EXPECT_EQ(checkedItems(), std::vector<int>{0});
     for (const auto& c : cases) {
-        // Cancel first: the check mark stays where it was.
+        // Cancel first: the check mark stays where it was. Then OK with the default values.
         ui.dialogs.queue(DialogScript(c.dialog).press(platform::cancelId));
         ui.dialogs.queue(DialogScript(c.dialog).press(platform::okId));
         choose(c.command);
@@ -180,23 +177,23 @@ TEST_F(ShellTest, TheCheckMarkIsOnTheConfirmedModelAlone) {
         const int paintsBefore = scripted().paints();
         loop();
         EXPECT_EQ(checkedItems(), std::vector<int>{c.position}) << c.dialog;
+        EXPECT_EQ(state.model.selection.modelMenuPosition, c.position) << c.dialog;
         EXPECT_GT(scripted().paints(), paintsBefore) << "the view repaints after " << c.dialog;
         EXPECT_EQ(ui.dialogs.shown().back().owner, mainHandle());
     }
 }
 
-TEST_F(ShellTest, OptionsAndModelDialogsWithoutTheirChecksCloseAndOfferHelp) {
+TEST_F(ShellTest, ARunAfterADialogComputesTheConfirmedModel) {
     start();
-    ui.dialogs.queue(DialogScript("OPTIONS_1").press(platform::okId));
-    ui.dialogs.queue(DialogScript("ID_9").press(resources::control::help).press(platform::cancelId));
-    choose(command::options);
-    choose(command::modelHybrid);
+    ui.dialogs.queue(DialogScript("CASE_1").type(101, "2.5").press(platform::okId));
+    choose(command::modelSingleSize);
+    chooseAfter(command::run);
     loop();
-    ASSERT_EQ(ui.dialogs.shown().size(), 2u);
-    ASSERT_EQ(ui.help.shown().size(), 1u);
-    EXPECT_EQ(ui.help.shown()[0].file, "/opt/lumora/lumora.hlp");
-    EXPECT_EQ(ui.help.shown()[0].owner, ui.dialogs.shown()[1].handle);
-    EXPECT_EQ(state.model.selection.modelKind, ModelKind::none);
+    EXPECT_EQ(state.model.selection.modelKind, ModelKind::oneSizeParameter);
+    EXPECT_FLOAT_EQ(state.run.values.X, 2.5f);
+    EXPECT_TRUE(main->dataChanged());
+    EXPECT_NE(contentsOf(report()).find(" 2.500E+00"), std::string::npos);
+    EXPECT_FALSE(main->reportLines().empty());
 }
 
 TEST_F(ShellTest, HelpCommandsOpenOurDocumentsAndDialogs) {

@@ -57,7 +57,7 @@ QAction* action(QMainWindow& frame, const QString& popup, const QString& item) {
 struct QtMainWindowTest : testing::Test {
     QtMainWindowTest() {
         application();
-        main = startLumora(services, state, plugIns, [](Settings&, PrintSettings&) { return false; });
+        main = startLumora(services, state);
     }
 
     platform::scripted::TemporaryFolder work;
@@ -65,7 +65,6 @@ struct QtMainWindowTest : testing::Test {
     platform::qt::QtPlatform platform{resources::catalog()};
     platform::Services services = platform.services();
     ProgramState state;
-    PlugIns plugIns = placeholderPlugIns();
     std::unique_ptr<MainWindow> main;
 };
 

@@ -10,9 +10,9 @@ TEST_F(ShellTest, TwoProgramsInOneFolderKeepTheirReportsApart) {
     platform::scripted::ScriptedPlatform otherUi{resources::catalog(), settingsFolder.path()};
     platform::Services otherServices = otherUi.services();
     ProgramState otherState;
-    auto other = startLumora(otherServices, otherState, plugIns, [](Settings&, PrintSettings&) { return false; });
+    auto other = startLumora(otherServices, otherState);
     ASSERT_NE(other, nullptr);
-    EXPECT_EQ(other->reportFile().path(), work.path() / "lumora-2.tmp");
+    EXPECT_EQ(other->reportFile().path(), (work.path() / "lumora-2.tmp").string());
     EXPECT_TRUE(otherUi.messageBoxes.shown().empty());
 
     main->reportFile().append("first program\r\n");
@@ -48,7 +48,7 @@ TEST_F(ShellTest, AnEmptyLeftOverIsSimplyReused) {
     writeFile(report(), "");
     start();
     EXPECT_TRUE(ui.messageBoxes.shown().empty());
-    EXPECT_EQ(main->reportFile().path(), report());
+    EXPECT_EQ(main->reportFile().path(), report().string());
 }
 
 TEST_F(ShellTest, WithoutAReportFileTheProgramDoesNotStart) {
@@ -57,7 +57,7 @@ TEST_F(ShellTest, WithoutAReportFileTheProgramDoesNotStart) {
     platform::scripted::CurrentFolderScope inDoomed(doomed);
     fs::remove(doomed);  // the current directory is gone
     ui.messageBoxes.answer(Answer::Ok);
-    auto window = startLumora(services, state, plugIns, [](Settings&, PrintSettings&) { return true; });
+    auto window = startLumora(services, state);
     EXPECT_EQ(window, nullptr);
     ASSERT_EQ(ui.messageBoxes.shown().size(), 1u);
     EXPECT_EQ(ui.messageBoxes.shown()[0].caption, "Report File Error");

@@ -85,7 +85,7 @@ TEST_F(ViewTest, KeysScrollWithinTheRanges) {
 TEST_F(ShellTest, TheWindowPaintsScrollsAndMeasuresItsPage) {
     start();
     for (std::int16_t n = 0; n < 300; ++n) main->reportLines().push_back({n, "line " + std::to_string(n) + "\r\n" + '\0'});
-    state.counters.lineCount = 300;
+    state.run.counters.lineCount = 300;
     ui.windows.queue(ResizeClient{mainHandle(), {400, 160}});
     ui.windows.queue(PressKey{mainHandle(), platform::Key::End});
     loop();

@@ -1,7 +1,6 @@
-#include <sys/resource.h>
+#include <optional>
 
-#include <csignal>
-
+#include "input/model_table.h"
 #include "shell_fixture.h"
 
 namespace lumora::shell::test {
@@ -12,11 +11,13 @@ namespace fs = std::filesystem;
 struct SavingTest : ShellTest {
     SavingTest() { start(); }
 
-    // A finished run that wrote `text` to the report file.
+    // What a finished run whose report is `text` leaves behind: the report file, unsaved
+    // results and the menus offering Save.
     void finishedRun(const std::string& text) {
-        run.reportText = text;
-        choose(command::run);
-        loop();
+        ASSERT_EQ(main->reportFile().append(text), std::nullopt);
+        main->dataChanged() = true;
+        state.run.offers.report = true;
+        main->refreshMenus();
     }
     // Save as, answering the file dialog with `target`; further answers may be queued after it.
     void saveAs(const fs::path& target) {
@@ -32,8 +33,11 @@ struct SavingTest : ShellTest {
 };
 
 TEST_F(SavingTest, SavingTwiceWritesTheReportThenAnEmptyFile) {
-    finishedRun("first run\r\n");
-    finishedRun("second run\r\n");
+    chooseModel(rows::oneSizeParameter);
+    ShellTest::finishedRun();
+    ShellTest::finishedRun();
+    const std::string twoRuns = contentsOf(report());
+    ASSERT_NE(twoRuns.find(" 1.000E+00"), std::string::npos);
     ASSERT_TRUE(menu().sends(command::fileSave));
     ui.fileDialogs.choose((work.path() / "one.txt").string());
     choose(command::fileSave);
@@ -41,7 +45,7 @@ TEST_F(SavingTest, SavingTwiceWritesTheReportThenAnEmptyFile) {
     EXPECT_FALSE(main->dataChanged());
     save(work.path() / "two.txt");
 
-    EXPECT_EQ(contentsOf(work.path() / "one.txt"), "first run\r\nsecond run\r\n");
+    EXPECT_EQ(contentsOf(work.path() / "one.txt"), twoRuns);
     EXPECT_EQ(contentsOf(work.path() / "two.txt"), "");
     EXPECT_EQ(contentsOf(report()), "");
     EXPECT_EQ(ui.fileDialogs.shown().size(), 2u);
@@ -146,20 +150,14 @@ TEST_F(SavingTest, AFailedSaveKeepsTheReportAndLetsTheUserChooseAgain) {
 TEST_F(SavingTest, AWriteThatFailsHalfWayLeavesNoPartialFile) {
     const std::string big(200000, 'x');
     finishedRun(big);
-    // Writes beyond 64 KiB fail as on a full disk.
-    rlimit previous{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
-    rlimit small = previous;
-    small.rlim_cur = 65536;
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     ui.fileDialogs.choose((work.path() / "big.txt").string());
     ui.fileDialogs.cancel();
     ui.messageBoxes.answer(Answer::Ok);
     choose(command::fileSaveAs);
-    loop();
-    setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, oldHandler);
+    {
+        FileSizeLimit fullDisk(65536);
+        loop();
+    }
 
     EXPECT_FALSE(fs::exists(work.path() / "big.txt"));
     EXPECT_EQ(contentsOf(report()), big);

@@ -1,5 +1,7 @@
 #include <optional>
 
+#include "input/model_table.h"
+
 #include "shell_fixture.h"
 
 namespace lumora::shell::test {
@@ -28,10 +30,10 @@ TEST_F(ShellTest, CanCloseAnswers) {
         platform::scripted::ScriptedPlatform ui{resources::catalog(), settingsFolder.path()};
         platform::Services services = ui.services();
         ProgramState state;
-        auto window = startLumora(services, state, plugIns, [](Settings&, PrintSettings&) { return false; });
+        auto window = startLumora(services, state);
         ASSERT_NE(window, nullptr);
         window->reportFile().append("unsaved results\r\n");
-        window->setDataChanged(true);
+        window->dataChanged() = true;
         writeFile(here.path() / "existing.txt", "keep me");
 
         for (auto answer : c.answers) ui.messageBoxes.answer(answer);
@@ -75,16 +77,17 @@ TEST_F(ShellTest, ExitWithNothingUnsavedEndsAtOnceAndTheReportFileGoes) {
 
 TEST_F(ShellTest, ExitDuringARunStopsItAndKeepsTheProgram) {
     start();
-    choose(command::run);
-    loop();  // a finished run: unsaved results
+    chooseModel(rows::oneSizeParameter);
+    finishedRun();  // unsaved results
 
+    chooseModel(rows::radiusRange);
     choose(command::run);
     choose(command::fileExit);  // during the second run
     ui.messageBoxes.expect("Abort calculation loop?", Answer::Yes);
     loop();
     EXPECT_TRUE(open()) << "the user chooses Exit again once the loop has stopped";
-    EXPECT_EQ(run.stopped, 1);
-    EXPECT_FALSE(state.flags.stopRequested);
+    EXPECT_EQ(state.run.counters.runCount, 3) << "the second run never completed";
+    EXPECT_FALSE(state.run.flags.stopRequested);
     EXPECT_EQ(ui.messageBoxes.shown().back().caption, "I N T E R R U P T!");
     EXPECT_EQ(ui.messageBoxes.shown().back().buttons, platform::MessageButtons::YesNo);
 
@@ -97,6 +100,7 @@ TEST_F(ShellTest, ExitDuringARunStopsItAndKeepsTheProgram) {
 
 TEST_F(ShellTest, AStoppedRunLeavesNothingToSaveSoExitDoesNotAsk) {
     start();
+    chooseModel(rows::radiusRange);
     choose(command::run);
     choose(command::stop);
     ui.messageBoxes.expect("Abort calculation loop?", Answer::Yes);
@@ -108,13 +112,14 @@ TEST_F(ShellTest, AStoppedRunLeavesNothingToSaveSoExitDoesNotAsk) {
 
 TEST_F(ShellTest, ClosingTheFrameDuringARunStopsTheRunFirst) {
     start();
+    chooseModel(rows::radiusRange);
     choose(command::run);
     closeFrame();
     ui.messageBoxes.expect("Abort calculation loop?", Answer::Yes);
     loop();
     EXPECT_TRUE(open());
-    EXPECT_EQ(run.stopped, 1);
-    EXPECT_FALSE(state.flags.runInProgress);
+    EXPECT_FALSE(main->dataChanged()) << "the run was stopped";
+    EXPECT_FALSE(state.run.flags.runInProgress);
 
     closeFrame();
     loop();
@@ -123,12 +128,13 @@ TEST_F(ShellTest, ClosingTheFrameDuringARunStopsTheRunFirst) {
 
 TEST_F(ShellTest, ClosingTheFrameDuringARunAnsweredNoLetsItFinish) {
     start();
+    chooseModel(rows::radiusRange);
     choose(command::run);
     closeFrame();
     ui.messageBoxes.expect("Abort calculation loop?", Answer::No);
     loop();
     EXPECT_TRUE(open());
-    EXPECT_EQ(run.stopped, 0);
+    EXPECT_EQ(state.run.sizeResults.storedRows, 10);
     EXPECT_TRUE(main->dataChanged());
 }
 
@@ -136,35 +142,47 @@ TEST_F(ShellTest, ResetAndNewEmptyTheViewButNotTheReportFile) {
     for (auto clear : {command::reset, command::fileNew}) {
         SCOPED_TRACE(clear);
         start();
-        int resetsOfGraphs = 0;
-        plugIns.resetGraphs = [&] { ++resetsOfGraphs; };
-        choose(command::run);
-        loop();
-        main->reportLines().push_back({0, "a line\r\n"});
-        state.counters = RunCounters{5, 6, 7, 8};
-        state.flags.graphOpen = state.flags.sizeGraphReady = state.flags.phaseGraphReady = true;
+        chooseModel(rows::sizeParameterRange, 2);
+        finishedRun();
+        ASSERT_FALSE(main->reportLines().empty());
+        ASSERT_TRUE(state.run.flags.sizeGraphReady && state.run.flags.phaseGraphReady);
+        const std::string reportBefore = contentsOf(report());
         main->scroller().scrollTo(3, 4);
         const int paintsBefore = scripted().paints();
 
         choose(clear);
         loop();
         EXPECT_TRUE(main->reportLines().empty());
-        EXPECT_EQ(state.counters.lastLineNo + state.counters.lineCount + state.counters.linesSinceHeading +
-                      state.counters.runCount,
-                  0);
-        EXPECT_FALSE(state.flags.graphOpen || state.flags.sizeGraphReady || state.flags.phaseGraphReady);
-        EXPECT_EQ(resetsOfGraphs, 1);
+        const RunCounters& counters = state.run.counters;
+        EXPECT_EQ(counters.lastLineNo + counters.lineCount + counters.linesSinceHeading + counters.runCount, 0);
+        EXPECT_FALSE(state.run.flags.sizeGraphReady || state.run.flags.phaseGraphReady);
         EXPECT_FALSE(main->dataChanged());
         EXPECT_EQ(main->scroller().position(), (platform::Point{0, 0}));
         EXPECT_GT(scripted().paints(), paintsBefore);
         EXPECT_TRUE(scripted().lastPaintErased());
         EXPECT_TRUE(scripted().lastPaint()->texts().empty());
-        EXPECT_EQ(contentsOf(report()), run.reportText);
-
+        EXPECT_EQ(contentsOf(report()), reportBefore);
         main.reset();
-        plugIns = placeholderPlugIns();
-        plugIns.run = [this](MainWindow& window) { run(window); };
     }
+}
+
+TEST_F(ShellTest, AReportFileThatCannotBeWrittenEndsTheProgramAndStaysOnDisk) {
+    start();
+    chooseModel(rows::oneSizeParameter);
+    finishedRun();
+    const std::string written = contentsOf(report());
+    ui.messageBoxes.answer(Answer::Ok);
+    {
+        FileSizeLimit fullDisk(written.size());  // the report file cannot grow
+        finishedRun();
+    }
+
+    EXPECT_FALSE(open()) << "the program ends";
+    EXPECT_EQ(main->exitStatus(), 74);
+    ASSERT_EQ(ui.messageBoxes.shown().size(), 1u);
+    EXPECT_NE(ui.messageBoxes.shown()[0].text.find(report().string()), std::string::npos);
+    main.reset();
+    EXPECT_EQ(contentsOf(report()), written) << "everything written before stays";
 }
 
 }  // namespace

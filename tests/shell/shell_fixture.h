@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include <filesystem>
 #include <functional>
 #include <limits>
@@ -10,6 +14,8 @@
 #include <sstream>
 #include <string>
 
+#include "input/model_data.h"
+#include "input/model_table.h"
 #include "platform/scripted/scripted_platform.h"
 #include "platform/scripted/temporary_folder.h"
 #include "resources/catalog.h"
@@ -39,52 +45,40 @@ inline void writeFile(const std::filesystem::path& file, const std::string& text
     std::ofstream(file, std::ios::binary) << text;
 }
 
-// A calculation as the run driver carries it out, in slices that each let the window system
-// dispatch what is waiting: menus grayed while it runs, then the offers of a finished run, or
-// those of a stopped one when STOP or Exit was answered Yes.
-struct SimulatedRun {
-    int slices = 3;
-    MenuOffers finishedOffers{true, true, true};  // a range of sizes with angles
-    std::string reportText = "results of one run\r\n";
-    std::function<void()> eachSlice = [] {};  // after each slice's dispatching
-    int runs = 0;
-    int stopped = 0;
-
-    void operator()(MainWindow& window) {
-        ++runs;
-        RunFlags& flags = window.state().flags;
-        flags.runInProgress = true;
-        window.menuOffers() = MenuOffers{};
-        window.refreshMenus();
-        window.reportFile().append(reportText);
-        for (int slice = 0; slice < slices; ++slice) {
-            window.services().pump.dispatchWaiting();
-            eachSlice();
-            if (flags.stopRequested) {
-                flags.runInProgress = false;
-                flags.stopRequested = false;
-                window.menuOffers().report = true;
-                window.refreshMenus();
-                ++stopped;
-                return;
-            }
-        }
-        flags.runInProgress = false;
-        window.menuOffers() = finishedOffers;
-        window.setDataChanged(true);
-        window.refreshMenus();
+// While it lives, no file of this process grows beyond `bytes`: writes fail as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(std::size_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit limit = previous_;
+        limit.rlim_cur = bytes;
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
     }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = SIG_DFL;
 };
 
 // The program on the scripted window system, started in a fresh current directory.
 struct ShellTest : testing::Test {
-    ShellTest() {
-        plugIns.run = [this](MainWindow& window) { run(window); };
-    }
-
     void start() {
-        main = startLumora(services, state, plugIns, [](Settings&, PrintSettings&) { return false; });
+        main = startLumora(services, state);
         ASSERT_NE(main, nullptr);
+    }
+    // The model of table row `row` made current, as its dialog's OK does, with `sizes` sizes for
+    // the ranges. A single size parameter runs in one slice; a range of ten radii takes dozens.
+    void chooseModel(int row, int sizes = 0) {
+        selectModel(state.model.selection, row);
+        if (sizes > 0) state.model.paramTable.storeParam(row, 4, static_cast<float>(sizes), integerStoredText(sizes));
+        main->refreshMenus();
     }
     void choose(platform::CommandId id, int atPumpCall = 0) {
         ui.windows.queue(ChooseCommand{main->handle(), id}, atPumpCall);
@@ -93,6 +87,11 @@ struct ShellTest : testing::Test {
     void chooseAfter(platform::CommandId id) { choose(id, std::numeric_limits<int>::max()); }
     void closeFrame(int atPumpCall = 0) { ui.windows.queue(CloseFrame{main->handle()}, atPumpCall); }
     void loop() { ui.windows.runMessageLoop(main->window()); }
+    // A whole run of the current model, to its end.
+    void finishedRun() {
+        choose(command::run);
+        loop();
+    }
     bool open() const { return ui.windows.find(mainHandle()) != nullptr; }
     platform::WindowHandle mainHandle() const { return main->handle(); }
     ScriptedWindow& scripted() { return *ui.windows.find(main->handle()); }
@@ -103,10 +102,15 @@ struct ShellTest : testing::Test {
     platform::scripted::TemporaryFolder work;
     platform::scripted::CurrentFolderScope inWork{work.path()};
     platform::scripted::ScriptedPlatform ui{resources::catalog(), settingsFolder.path()};
-    platform::Services services = ui.services();
+    // Every message check of a run goes through eachPumpCall first, then to the scripted pump.
+    std::function<void()> eachPumpCall = [] {};
+    platform::scripted::ActionPump pump{[this](int) {
+        eachPumpCall();
+        ui.pump.dispatchWaiting();
+    }};
+    platform::Services services{ui.messageBoxes, pump,       ui.dialogs,     ui.windows, ui.printers,
+                                ui.profiles,     ui.fileDialogs, ui.help,    ui.console, ui.system};
     ProgramState state;
-    SimulatedRun run;
-    PlugIns plugIns = placeholderPlugIns();
     std::unique_ptr<MainWindow> main;
 };
 

@@ -1,10 +1,10 @@
-#include "shell/menu_state.h"
+#include "driver/menu_state.h"
 
 #include <array>
 
 #include "resources/ids.h"
 
-namespace lumora::shell {
+namespace lumora {
 namespace {
 
 namespace command = resources::command;
@@ -20,10 +20,11 @@ constexpr std::array setUpAndRunPositions{position::model, position::options, po
 
 }  // namespace
 
-MenuState menuStateFor(bool runInProgress, const MenuOffers& offers, int modelMenuPosition) {
+MenuState menuStateFor(const MenuOffers& offers, int modelMenuPosition)
+{
     MenuState state;
     state.checkedModel = modelMenuPosition;
-    if (runInProgress) {
+    if (offers.runActive) {
         state.fileNew = false;
         state.setUpAndRun = false;
         return state;
@@ -34,7 +35,8 @@ MenuState menuStateFor(bool runInProgress, const MenuOffers& offers, int modelMe
     return state;
 }
 
-void applyMenuState(platform::Menu& menu, const MenuState& state) {
+void applyMenuState(platform::Menu& menu, const MenuState& state)
+{
     menu.enableCommand(command::fileNew, state.fileNew);
     for (auto id : reportCommands) menu.enableCommand(id, state.report);
     for (auto at : setUpAndRunPositions) menu.enableTopLevel(at, state.setUpAndRun);
@@ -44,4 +46,4 @@ void applyMenuState(platform::Menu& menu, const MenuState& state) {
     menu.redraw();
 }
 
-}  // namespace lumora::shell
+}  // namespace lumora
