@@ -4,6 +4,7 @@
 #include "shell/dialog_commands.h"
 #include "shell/help_commands.h"
 #include "shell/main_window.h"
+#include "shell/results_printing.h"
 #include "shell/save_command.h"
 #include "shell/session_commands.h"
 
@@ -16,7 +17,9 @@ void dispatchCommand(platform::CommandId id, MainWindow& window) {
         case command::reset: resetCommand(window); return;
         case command::fileSave:
         case command::fileSaveAs: saveCommand(window); return;
-        case command::filePrint: return;
+        case command::filePrint:
+            printResults(window.reportLines(), window.services().profiles, window.services().printers);
+            return;
         case command::fileExit: exitCommand(window); return;
         case command::run: runModelCommand(window); return;
         case command::stop: stopCommand(window); return;

@@ -183,6 +183,23 @@ TEST_F(ShellTest, TheCheckMarkIsOnTheConfirmedModelAlone) {
     }
 }
 
+TEST_F(ShellTest, PrintPutsTheViewsLinesOnThePrinter) {
+    start();
+    chooseModel(rows::oneSizeParameter);
+    finishedRun();
+    choose(command::filePrint);
+    loop();
+    ASSERT_EQ(ui.printers.documents().size(), 1u);
+    const auto& document = *ui.printers.documents()[0];
+    EXPECT_EQ(document.name, "HardCopy");
+    std::vector<std::string> printed;
+    for (const auto& text : document.pages.at(0)->texts()) printed.push_back(text.text);
+    ASSERT_EQ(printed.size(), 4 + main->reportLines().size());
+    EXPECT_EQ(printed[2], "         Lumora Results:");
+    const std::string& firstLine = main->reportLines()[0].text;
+    EXPECT_EQ(printed[4], "        " + firstLine.substr(0, std::min<std::size_t>(firstLine.size() - 3, 70)));
+}
+
 TEST_F(ShellTest, ARunAfterADialogComputesTheConfirmedModel) {
     start();
     ui.dialogs.queue(DialogScript("CASE_1").type(101, "2.5").press(platform::okId));
