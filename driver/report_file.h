@@ -19,19 +19,6 @@ public:
     virtual const std::string& path() const = 0;
 };
 
-// A report file open on a POSIX file descriptor for writing. The descriptor stays the caller's:
-// this neither opens nor closes it.
-class DescriptorReportFile final : public ReportFile {
-public:
-    DescriptorReportFile(int descriptor, std::string path) : descriptor_(descriptor), path_(std::move(path)) {}
-    std::optional<std::string> append(std::string_view bytes) override;
-    const std::string& path() const override { return path_; }
-
-private:
-    int descriptor_;
-    std::string path_;
-};
-
 // Writes the report line by line: each line and its CR LF in one append, checked at once. After
 // the first failure nothing more is written, so the file never holds a line that follows a lost
 // one; the failure is kept for the caller, who must not go on as if the report were complete.

@@ -7,28 +7,18 @@
 #include <vector>
 
 #include "driver/integration.h"
+#include "driver/menu_state.h"
 #include "driver/mie_cycle.h"
 #include "driver/report_pieces.h"
 #include "driver/run_messages.h"
 #include "platform/scroller.h"
-#include "resources/ids.h"
 
 namespace lumora {
 namespace {
 
-namespace command = resources::command;
 using platform::Answer;
 
 constexpr double pi = std::numbers::pi;
-
-// The menu-bar entries a run grays by position: "&Model", "&Options", "&Graph", "R&eset", "&Run".
-constexpr int firstGrayedPosition = resources::position::model;
-constexpr int lastGrayedPosition = resources::position::run;
-constexpr platform::CommandId fileCommands[] = {command::fileNew, command::fileSave, command::fileSaveAs,
-                                                command::filePrint};
-constexpr platform::CommandId sizeGraphCommands[] = {command::graphExtinction, command::graphScattering,
-                                                     command::graphAbsorption, command::graphBackscatter,
-                                                     command::graphAllFour};
 
 class Run {
 public:
@@ -71,11 +61,12 @@ private:
     void repeatHeading();
     void updateView();
 
-    platform::Menu* menu() { return c_.mainWindow.menu(); }
-    void grayMenus();
-    void restoreMenus();
-    void enableSizeGraphCommands();
-    void enablePhaseCommand();
+    // The menus hold while the run goes on, and offer what it leaves behind when it ends.
+    void holdMenus();
+    void releaseMenus();
+    void showMenus();
+    void offerSizeGraphs() { c_.run.offers.sizeGraphs = true; }
+    void offerPhaseGraph() { c_.run.offers.phaseGraph = true; }
 
     RunContext& c_;
     RunFlags& flags_;
@@ -94,7 +85,7 @@ RunOutcome Run::execute()
         c_.messageBoxes.show(noModelBox(owner_));
         return RunOutcome::noModel;
     }
-    grayMenus();
+    holdMenus();
 
     flags_.runInProgress = false;
     if (counters_.lastLineNo == 0) counters_.lastLineNo = -1;
@@ -140,7 +131,7 @@ std::optional<RunOutcome> Run::oneSizeParameter()
     view(viewSizeParameterRow(v_.X, v_.results, v_));
     if (NANG() > 0) writeAngularTable();
     if (writer_.failed()) return writeFailure();
-    enablePhaseCommand();
+    offerPhaseGraph();
     flags_.runInProgress = false;
     return std::nullopt;
 }
@@ -155,7 +146,7 @@ std::optional<RunOutcome> Run::sizeParameterRange()
         if (c_.messageBoxes.show(optionConflictBox(owner_)) != Answer::Yes) {
             if (c_.resetCommand) c_.resetCommand();
             flags_.runInProgress = false;
-            restoreMenus();
+            releaseMenus();
             return RunOutcome::declined;
         }
         c_.settings.crossSectionOption = false;
@@ -191,8 +182,8 @@ std::optional<RunOutcome> Run::sizeParameterRange()
         if (writer_.failed()) return writeFailure();
     }
     flags_.runInProgress = false;
-    enableSizeGraphCommands();
-    enablePhaseCommand();
+    offerSizeGraphs();
+    offerPhaseGraph();
     return std::nullopt;
 }
 
@@ -240,8 +231,8 @@ std::optional<RunOutcome> Run::radii()
         if (writer_.failed()) return writeFailure();
     }
     flags_.runInProgress = false;
-    if (sizes_.sizeCount > 1) enableSizeGraphCommands();
-    enablePhaseCommand();
+    if (sizes_.sizeCount > 1) offerSizeGraphs();
+    offerPhaseGraph();
     return std::nullopt;
 }
 
@@ -293,8 +284,8 @@ std::optional<RunOutcome> Run::distribution()
     }
     if (writer_.failed()) return writeFailure();
     flags_.runInProgress = false;
-    enableSizeGraphCommands();
-    enablePhaseCommand();
+    offerSizeGraphs();
+    offerPhaseGraph();
     return std::nullopt;
 }
 
@@ -309,7 +300,7 @@ RunOutcome Run::completed()
     }
     c_.mainWindow.invalidate(platform::Erase::Yes);
     c_.mainWindow.updateNow();
-    restoreMenus();
+    releaseMenus();
     return RunOutcome::completed;
 }
 
@@ -317,7 +308,7 @@ RunOutcome Run::stopPath()
 {
     flags_.runInProgress = false;
     flags_.stopRequested = false;
-    restoreMenus();
+    releaseMenus();
     return RunOutcome::stopped;
 }
 
@@ -326,7 +317,7 @@ RunOutcome Run::writeFailure()
     c_.messageBoxes.show(reportFileFailureBox(owner_, writer_.path(), writer_.reason()));
     flags_.runInProgress = false;
     flags_.stopRequested = false;
-    restoreMenus();
+    releaseMenus();
     return RunOutcome::reportFileFailed;
 }
 
@@ -374,37 +365,23 @@ void Run::updateView()
     c_.mainWindow.updateNow();
 }
 
-void Run::grayMenus()
+void Run::holdMenus()
 {
-    platform::Menu* bar = menu();
-    if (!bar) return;
-    for (int position = firstGrayedPosition; position <= lastGrayedPosition; ++position)
-        bar->enableTopLevel(position, false);
-    for (auto id : fileCommands) bar->enableCommand(id, false);
-    for (auto id : sizeGraphCommands) bar->enableCommand(id, false);
-    bar->enableCommand(command::graphPhaseFunction, false);
-    bar->redraw();
+    c_.run.offers = {.runActive = true};
+    showMenus();
 }
 
-void Run::restoreMenus()
+void Run::releaseMenus()
 {
-    platform::Menu* bar = menu();
-    if (!bar) return;
-    for (int position = firstGrayedPosition; position <= lastGrayedPosition; ++position)
-        bar->enableTopLevel(position, true);
-    for (auto id : fileCommands) bar->enableCommand(id, true);
-    bar->redraw();
+    c_.run.offers.runActive = false;
+    c_.run.offers.report = true;
+    showMenus();
 }
 
-void Run::enableSizeGraphCommands()
+void Run::showMenus()
 {
-    if (platform::Menu* bar = menu())
-        for (auto id : sizeGraphCommands) bar->enableCommand(id, true);
-}
-
-void Run::enablePhaseCommand()
-{
-    if (platform::Menu* bar = menu()) bar->enableCommand(command::graphPhaseFunction, true);
+    if (platform::Menu* bar = c_.mainWindow.menu())
+        applyMenuState(*bar, menuStateFor(c_.run.offers, c_.model.selection.modelMenuPosition));
 }
 
 }  // namespace
@@ -416,13 +393,6 @@ bool askToAbortRun(RunFlags& flags, platform::MessageBoxes& boxes, platform::Win
     if (!flags.runInProgress) return false;
     flags.stopRequested = boxes.show(abortQuestionBox(owner)) == Answer::Yes;
     return true;
-}
-
-void markCurrentModel(platform::Menu& menu, const ModelSelection& selection)
-{
-    constexpr int modelItems = 11;
-    for (int item = 0; item < modelItems; ++item) menu.checkAt(resources::position::model, item, false);
-    menu.checkAt(resources::position::model, selection.modelMenuPosition, true);
 }
 
 }  // namespace lumora

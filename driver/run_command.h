@@ -69,8 +69,4 @@ RunOutcome runCommand(RunContext& context);
 // in progress; Exit then goes on to close the program.
 bool askToAbortRun(RunFlags& flags, platform::MessageBoxes& boxes, platform::WindowHandle owner);
 
-// The check mark of the current model: positions 0 to 10 of the "&Model" popup unchecked, then
-// the one at modelMenuPosition checked.
-void markCurrentModel(platform::Menu& menu, const ModelSelection& selection);
-
 }  // namespace lumora

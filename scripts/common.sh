@@ -12,6 +12,9 @@ LUMORA_BUILD_PACKAGES=(
 # What the tests need besides: pdftotext reads back the PDF files the printer tests write.
 LUMORA_TEST_PACKAGES=(poppler-utils)
 
+# A virtual X server for machines without a display, and a keyboard for the program's smoke test.
+LUMORA_DISPLAY_PACKAGES=(xvfb xauth xdotool)
+
 # build_tree DIR [cmake options...]: configure DIR once, then build everything in it.
 build_tree() {
   local dir=$1; shift

@@ -4,7 +4,7 @@
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
-bash "$LUMORA_ROOT/scripts/ensure-packages.sh" "${LUMORA_BUILD_PACKAGES[@]}" "${LUMORA_TEST_PACKAGES[@]}"
+bash "$LUMORA_ROOT/scripts/ensure-packages.sh" "${LUMORA_BUILD_PACKAGES[@]}" "${LUMORA_TEST_PACKAGES[@]}" "${LUMORA_DISPLAY_PACKAGES[@]}"
 # The number texts are tested under a decimal-comma locale.
 bash "$LUMORA_ROOT/scripts/ensure-locale.sh" de_DE.UTF-8
 

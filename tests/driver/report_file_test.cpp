@@ -1,56 +1,16 @@
-// The report file: appending to an open descriptor, the writer's check after every line, and a
-// run whose report cannot be written.
+// The report writer's check after every line, and a run whose report cannot be written.
 
 #include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <fstream>
-#include <iterator>
 
 #include "driver/report_file.h"
 #include "driver/run_command.h"
 #include "layouts.h"
-#include "platform/scripted/temporary_folder.h"
 #include "run_harness.h"
 
 namespace lumora::testing {
 namespace {
 
 using platform::Answer;
-
-TEST(DescriptorReportFile, AppendsToTheOpenFile)
-{
-    platform::scripted::TemporaryFolder folder;
-    const std::string path = (folder.path() / "lumora.tmp").string();
-    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    ASSERT_GE(descriptor, 0);
-    {
-        DescriptorReportFile file(descriptor, path);
-        ReportWriter writer(file);
-        writer.line(" 1.000E+00");
-        writer.line("   \f");
-        EXPECT_FALSE(writer.failed());
-        EXPECT_EQ(writer.path(), path);
-    }
-    ::close(descriptor);
-    std::ifstream in(path, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(bytes, " 1.000E+00\r\n   \f\r\n");
-}
-
-TEST(DescriptorReportFile, AFullDeviceGivesTheSystemsReason)
-{
-    const int descriptor = ::open("/dev/full", O_WRONLY);
-    if (descriptor < 0) GTEST_SKIP() << "no /dev/full here";
-    DescriptorReportFile file(descriptor, "/dev/full");
-    ReportWriter writer(file);
-    writer.line("a line");
-    EXPECT_TRUE(writer.failed());
-    EXPECT_EQ(writer.reason(), "No space left on device");
-    ::close(descriptor);
-}
 
 TEST(ReportWriter, WritesNothingAfterTheFirstFailure)
 {

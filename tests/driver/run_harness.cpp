@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "driver/distribution_setup.h"
+#include "driver/menu_state.h"
 #include "expected_text.h"
 #include "input/init_model_data.h"
 #include "resources/catalog.h"
@@ -33,12 +34,7 @@ RunHarness::RunHarness() : ui(resources::catalog(), folder.path())
     scroller.setUnits(8, 16);
     scroller.setRanges(80, 200);
     // The main window's construction: the graph, save and print items grayed.
-    platform::Menu& bar = *window->menu();
-    namespace command = resources::command;
-    for (auto id : {command::graphExtinction, command::graphScattering, command::graphAbsorption,
-                    command::graphBackscatter, command::graphAllFour, command::graphPhaseFunction, command::fileSave,
-                    command::fileSaveAs, command::filePrint})
-        bar.enableCommand(id, false);
+    applyMenuState(*window->menu(), menuStateFor(data.offers, model.selection.modelMenuPosition));
     window->show();
     initModelData(model, settings, print, angles, [](Settings&, PrintSettings&) { return false; });
 }

@@ -465,12 +465,13 @@ TEST(RunCommand, StopAndExitAskOnlyWhileARunIsInProgress)
     EXPECT_FALSE(flags.stopRequested);
 }
 
-TEST(RunCommand, ModelCheckMark)
+TEST(RunCommand, MenusKeepTheCurrentModelsCheckMark)
 {
     RunHarness h;
-    h.choose(rows::hybrid);
-    markCurrentModel(*h.window->menu(), h.model.selection);
-    for (int item = 0; item <= 10; ++item) EXPECT_EQ(h.menu().checkedAt(1, item), item == 9) << item;
+    h.choose(rows::radiusRange);
+    h.setField(rows::radiusRange, 4, 2.0f);
+    h.run();
+    for (int item = 0; item <= 10; ++item) EXPECT_EQ(h.menu().checkedAt(1, item), item == 3) << item;
 }
 
 }  // namespace

@@ -1,0 +1,28 @@
+#pragma once
+
+// The main window's menus as one function of the program's state: the runs change the offers,
+// Reset and New clear them, and whoever changes them shows the menus again from here.
+
+#include "driver/run_data.h"
+#include "platform/menu.h"
+
+namespace lumora {
+
+// The enabled state of every command whose state ever changes, and the model check mark.
+struct MenuState {
+    bool fileNew = true;
+    bool report = false;      // Save, Save as, Print
+    bool setUpAndRun = true;  // the top-level entries Model, Options, Graph, Reset and Run
+    bool sizeGraphs = false;
+    bool phaseGraph = false;
+    int checkedModel = 0;     // position of the one checked item of the Model popup
+};
+
+// Everything that could interfere with a calculation is grayed while a run holds the menus;
+// otherwise the offers decide.
+MenuState menuStateFor(const MenuOffers& offers, int modelMenuPosition);
+
+// Puts the state on the menu bar and redraws it.
+void applyMenuState(platform::Menu& menu, const MenuState& state);
+
+}  // namespace lumora

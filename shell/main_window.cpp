@@ -1,0 +1,80 @@
+#include "shell/main_window.h"
+
+#include "driver/menu_state.h"
+#include "shell/commands.h"
+#include "shell/help_commands.h"
+#include "shell/messages.h"
+#include "shell/session_commands.h"
+
+namespace lumora::shell {
+namespace {
+
+constexpr platform::Point framePosition{50, 50};
+constexpr platform::Size frameSize{560, 400};
+
+int fixedPitchLineHeight(const platform::Windows& windows) {
+    platform::FontMetrics metrics = windows.screenFontMetrics(platform::Font::FixedPitch);
+    return metrics.height + metrics.externalLeading;
+}
+
+platform::WindowAttributes mainWindowAttributes() {
+    platform::WindowAttributes attributes;
+    attributes.caption = mainCaption;
+    attributes.position = framePosition;
+    attributes.size = frameSize;
+    attributes.menu = mainMenu;
+    attributes.icon = mainIcon;
+    attributes.scrollBars = true;
+    return attributes;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(platform::Services& services, ProgramState& state, std::unique_ptr<ReportFileOnDisk> report)
+    : services_(services),
+      state_(state),
+      report_(std::move(report)),
+      view_(fixedPitchLineHeight(services.windows)),
+      window_(services.windows.create(mainWindowAttributes(), *this)) {
+    view_.setUpScroller(scroller());
+    state_.run.offers = MenuOffers{};
+    refreshMenus();
+    state_.run.counters = RunCounters{};
+    state_.settings.NANG = 37;
+    state_.settings.nangText = " 37";
+    state_.settings.crossSectionOption = false;
+    state_.model.selection.modelKind = ModelKind::none;
+    helpFilePath_ = helpFilePathFor(services.system.programPath());
+}
+
+MainWindow::~MainWindow() {
+    window_.reset();
+    report_.reset();
+}
+
+void MainWindow::command(platform::CommandId id) {
+    dispatchCommand(id, *this);
+    // The dialogs may have chosen another model, and every command may have changed what the
+    // menus offer.
+    if (window_->exists()) refreshMenus();
+}
+
+void MainWindow::paint(platform::Surface& surface, platform::Rect) { view_.paint(surface, scroller()); }
+
+void MainWindow::resized(platform::Size client) { view_.resized(client); }
+
+void MainWindow::keyDown(platform::Key key) { ResultsView::scrollForKey(key, scroller(), state_.run.counters.lineCount); }
+
+bool MainWindow::canClose() { return closeAllowed(*this); }
+
+void MainWindow::refreshMenus() {
+    applyMenuState(*window_->menu(), menuStateFor(state_.run.offers, state_.model.selection.modelMenuPosition));
+}
+
+void MainWindow::endKeepingReport(int status) {
+    exitStatus_ = status;
+    report_->keepOnDisk();
+    window_->destroy();
+}
+
+}  // namespace lumora::shell

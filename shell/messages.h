@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/message_box.h"
+
+// Every text and caption the main window shows, and the names of the files it looks for.
+namespace lumora::shell {
+
+inline constexpr std::string_view mainCaption = "* Lumora 4.2 *";
+inline constexpr std::string_view mainMenu = "LUMORA_1";
+inline constexpr std::string_view mainIcon = "LUMORA_1";
+
+inline constexpr std::string_view helpFileName = "lumora.hlp";
+inline constexpr std::string_view helpOnHelpFileName = "WINHELP.HLP";
+inline constexpr std::string_view reportFileName = "lumora.tmp";
+
+inline constexpr std::string_view startupDialog = "startup";
+inline constexpr std::string_view aboutDialog = "ABOUT_LUMORA";
+
+// "Do you want to save?" before unsaved results would be lost.
+platform::MessageBoxRequest saveQuestion(platform::WindowHandle owner);
+// "Overwrite file: <name> ?" when the chosen file exists.
+platform::MessageBoxRequest overwriteQuestion(platform::WindowHandle owner, std::string_view name);
+// A save that did not happen: the file, the system's reason and that the report is kept.
+platform::MessageBoxRequest saveFailed(platform::WindowHandle owner, std::string_view name, std::string_view reason);
+// The chosen name is the report file itself.
+platform::MessageBoxRequest saveOntoReport(platform::WindowHandle owner, std::string_view name);
+// At start-up: where the report left behind by an earlier, aborted program now is.
+platform::MessageBoxRequest earlierReportKept(platform::WindowHandle owner, const std::filesystem::path& kept);
+// At start-up: no report file could be made, so the program cannot run.
+platform::MessageBoxRequest reportNotCreated(const std::filesystem::path& report, std::string_view reason);
+
+}  // namespace lumora::shell

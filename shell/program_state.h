@@ -1,0 +1,20 @@
+#pragma once
+
+#include "driver/run_data.h"
+#include "input/angle_grid.h"
+#include "input/model_data.h"
+#include "input/settings.h"
+
+namespace lumora::shell {
+
+// Everything the program keeps for as long as it runs, besides what the main window owns.
+// One instance is made at start-up and handed by reference to whoever needs a part of it.
+struct ProgramState {
+    ModelData model;
+    Settings settings;
+    PrintSettings print;
+    AngularArrays angles;
+    RunData run;
+};
+
+}  // namespace lumora::shell
