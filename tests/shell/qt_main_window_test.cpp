@@ -8,9 +8,11 @@
 #include <QMenuBar>
 #include <QScrollBar>
 
+#include "input/model_table.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/scripted/temporary_folder.h"
 #include "resources/catalog.h"
+#include "resources/ids.h"
 #include "shell/startup.h"
 
 namespace lumora::shell {
@@ -58,6 +60,12 @@ struct QtMainWindowTest : testing::Test {
     QtMainWindowTest() {
         application();
         main = startLumora(services, state);
+    }
+    // A closed window's frame is deleted later; without an event loop that is now, so that the
+    // next test finds only its own frame.
+    ~QtMainWindowTest() override {
+        main.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     platform::scripted::TemporaryFolder work;
@@ -133,6 +141,21 @@ TEST_F(QtMainWindowTest, PaintedLinesLandOnTheirRows) {
     rows = inkedRows(image);
     ASSERT_FALSE(rows.empty());
     for (int y : rows) EXPECT_LT(y, line);
+}
+
+TEST_F(QtMainWindowTest, ARunOnQtsPumpFillsTheViewAndTheReport) {
+    ASSERT_NE(main, nullptr);
+    selectModel(state.model.selection, rows::radiusRange);
+    main->command(resources::command::run);
+    EXPECT_EQ(state.run.sizeResults.storedRows, 10);
+    EXPECT_TRUE(main->dataChanged());
+    EXPECT_FALSE(main->reportLines().empty());
+    EXPECT_GT(std::filesystem::file_size(work.path() / "lumora.tmp"), 10000u);
+    QAction* save = action(*mainFrame(), "&File", "&Save");
+    QAction* phaseGraph = action(*mainFrame(), "&Graph", "&Phase Function");
+    ASSERT_TRUE(save && phaseGraph);
+    EXPECT_TRUE(save->isEnabled());
+    EXPECT_TRUE(phaseGraph->isEnabled());
 }
 
 }  // namespace
