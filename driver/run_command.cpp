@@ -53,8 +53,17 @@ private:
     // After each computation of a single size: the phase-function flag and the scaling.
     void keepAngular();
 
+    // One size of a range: lets waiting messages through, sets the size, computes and warns.
+    // False when STOP came first or during the computation.
+    template <typename SetSize>
+    bool computeRangeSize(SetSize setSize);
+    // The size graph's row i (1-based; sizes beyond the table's rows are not kept).
+    void storeSizeRow(int i, float size, const Efficiencies& q);
+
     void write(const std::vector<std::string>& lines);
     void writeAngularTable();
+    // After a row of a range or a distribution: its angular table and a separator, with angles.
+    void writeAngularBlock();
     void view(std::string_view text) { appendViewLine(c_.reportLines, counters_, text); }
     void headingLines();
     // A heading repeat when the view is full: blanks(78), then the heading again.
@@ -155,14 +164,7 @@ std::optional<RunOutcome> Run::sizeParameterRange()
     headingLines();
     sizes_.storedRows = 0;
     for (int i = 1; i <= sizes_.sizeCount; ++i) {
-        c_.pump.dispatchWaiting();
-        if (flags_.stopRequested) return stopPath();
-        v_.X = static_cast<float>(i - 1) * dX + X0;
-        mie();
-        if (flags_.stopRequested) return stopPath();
-        warnOnIerr();
-        if (sizes_.sizeCount > 1) flags_.sizeGraphReady = true;
-        keepAngular();
+        if (!computeRangeSize([&] { v_.X = static_cast<float>(i - 1) * dX + X0; })) return stopPath();
 
         if (i == 1 || NANG() > 0) write(rangeHeading());
         writer_.line(sizeParameterRow(v_.X, v_.results, v_));
@@ -170,15 +172,8 @@ std::optional<RunOutcome> Run::sizeParameterRange()
         if (counters_.linesSinceHeading == c_.viewPageLines - 3) repeatHeading();
         view(viewSizeParameterRow(v_.X, v_.results, v_));
         updateView();
-        if (NANG() > 0) {
-            writeAngularTable();
-            writer_.line(runSeparator());
-        }
-        if (i <= maxSizes) {
-            const Efficiencies& q = v_.results;
-            sizes_.rows[static_cast<std::size_t>(i)] = {v_.X, q.QEXT, q.QSCA, q.QABS, q.QBAK};
-            sizes_.storedRows = static_cast<std::int16_t>(i);
-        }
+        writeAngularBlock();
+        storeSizeRow(i, v_.X, v_.results);
         if (writer_.failed()) return writeFailure();
     }
     flags_.runInProgress = false;
@@ -197,15 +192,11 @@ std::optional<RunOutcome> Run::radii()
     headingLines();
     sizes_.storedRows = 0;
     for (int i = 1; i <= sizes_.sizeCount; ++i) {
-        c_.pump.dispatchWaiting();
-        if (flags_.stopRequested) return stopPath();
-        v_.R = static_cast<float>(i - 1) * dR + R0;
-        v_.X = static_cast<float>(2.0 * pi * v_.R / v_.wavelength);
-        mie();
-        if (flags_.stopRequested) return stopPath();
-        warnOnIerr();
-        if (sizes_.sizeCount > 1) flags_.sizeGraphReady = true;
-        keepAngular();
+        const bool computed = computeRangeSize([&] {
+            v_.R = static_cast<float>(i - 1) * dR + R0;
+            v_.X = static_cast<float>(2.0 * pi * v_.R / v_.wavelength);
+        });
+        if (!computed) return stopPath();
 
         Efficiencies& q = v_.results;
         if (crossSections) {
@@ -213,10 +204,7 @@ std::optional<RunOutcome> Run::radii()
             const auto area = [R = static_cast<double>(v_.R)](float Q) { return static_cast<float>(pi * R * R * Q); };
             q = {area(q.QEXT), area(q.QSCA), area(q.QBAK), area(q.QABS)};
         }
-        if (i <= maxSizes) {
-            sizes_.rows[static_cast<std::size_t>(i)] = {v_.R, q.QEXT, q.QSCA, q.QABS, q.QBAK};
-            sizes_.storedRows = static_cast<std::int16_t>(i);
-        }
+        storeSizeRow(i, v_.R, q);
 
         if (i == 1 || NANG() > 0) write(radiusHeading(crossSections));
         writer_.line(radiusRow(v_.R, q, v_));
@@ -224,10 +212,7 @@ std::optional<RunOutcome> Run::radii()
         if (counters_.linesSinceHeading > c_.viewPageLines - 2) repeatHeading();
         view(viewRadiusRow(v_.R, q, v_));
         updateView();
-        if (NANG() > 0) {
-            writeAngularTable();
-            writer_.line(runSeparator());
-        }
+        writeAngularBlock();
         if (writer_.failed()) return writeFailure();
     }
     flags_.runInProgress = false;
@@ -278,10 +263,7 @@ std::optional<RunOutcome> Run::distribution()
     if (counters_.linesSinceHeading > c_.viewPageLines - 2) repeatHeading();
     view(viewDistributionRow(v_.results, v_));
     updateView();
-    if (NANG() > 0) {
-        writeAngularTable();
-        writer_.line(runSeparator());
-    }
+    writeAngularBlock();
     if (writer_.failed()) return writeFailure();
     flags_.runInProgress = false;
     offerSizeGraphs();
@@ -321,6 +303,27 @@ RunOutcome Run::writeFailure()
     return RunOutcome::reportFileFailed;
 }
 
+template <typename SetSize>
+bool Run::computeRangeSize(SetSize setSize)
+{
+    c_.pump.dispatchWaiting();
+    if (flags_.stopRequested) return false;
+    setSize();
+    mie();
+    if (flags_.stopRequested) return false;
+    warnOnIerr();
+    if (sizes_.sizeCount > 1) flags_.sizeGraphReady = true;
+    keepAngular();
+    return true;
+}
+
+void Run::storeSizeRow(int i, float size, const Efficiencies& q)
+{
+    if (i > maxSizes) return;
+    sizes_.rows[static_cast<std::size_t>(i)] = {size, q.QEXT, q.QSCA, q.QABS, q.QBAK};
+    sizes_.storedRows = static_cast<std::int16_t>(i);
+}
+
 void Run::warnOnIerr()
 {
     if (v_.IERR > 0) c_.messageBoxes.show(ierrWarningBox(owner_, v_.IERR));
@@ -344,6 +347,13 @@ void Run::writeAngularTable()
     const auto count = static_cast<std::size_t>(std::clamp<int>(NANG(), 0, maxAngles));
     const AngularArrays& a = c_.angles;
     for (std::size_t j = 0; j < count; ++j) writer_.line(angularRow(a.thetaDegrees[j], a.I1[j], a.I2[j], a.PFN[j]));
+}
+
+void Run::writeAngularBlock()
+{
+    if (NANG() <= 0) return;
+    writeAngularTable();
+    writer_.line(runSeparator());
 }
 
 void Run::headingLines()

@@ -100,20 +100,6 @@ DistributionCase caseOf(const RunHarness& h, int row)
     return c;
 }
 
-Reals cosines(const RunHarness& h)
-{
-    Reals mu;
-    for (int j = 0; j < h.settings.NANG; ++j) mu.push_back(h.angles.MU[static_cast<std::size_t>(j)]);
-    return mu;
-}
-
-Reals degrees(const RunHarness& h)
-{
-    Reals theta;
-    for (int j = 0; j < h.settings.NANG; ++j) theta.push_back(h.angles.thetaDegrees[static_cast<std::size_t>(j)]);
-    return theta;
-}
-
 const std::string modifiedGammaLine = "Rc  =  4.000E+00,  ALPHA =  6.000E+00, GAMMA =  1.000E+00.   ";
 const std::string logNormalLine = "RBAR  =  3.700E-01,    SIGMA =  1.540E+00.   ";
 
@@ -241,7 +227,7 @@ void checkResultBox(const RunHarness& h, const DistributionReference& ref, const
 void checkRun(RunHarness& h, const Model& model)
 {
     const int row = model.row;
-    const DistributionReference ref = integrateDistribution(caseOf(h, row), cosines(h));
+    const DistributionReference ref = integrateDistribution(caseOf(h, row), h.cosines());
     const long double computedDensity = row == rows::marshallPalmer ? rainDensity(h) : ref.numberFactor;
     const std::size_t fileBefore = h.reportLines().size();
     const std::size_t viewBefore = h.lines.size();
@@ -256,7 +242,7 @@ void checkRun(RunHarness& h, const Model& model)
     for (auto& line : headerBlock(model, ref, computedDensity, false, afterFirstRun)) file.push_back(line);
     file.insert(file.end(), {layout::distributionTitle, layout::dashes71, resultRow(model, ref, blanks(1))});
     if (h.settings.NANG > 0) {
-        layout::angularTable(file, degrees(h), ref.i1, ref.i2, ref.pfn);
+        layout::angularTable(file, h.degrees(), ref.i1, ref.i2, ref.pfn);
         file.push_back(layout::separator);
     }
     const std::vector<std::string> report = h.reportLines();

@@ -156,6 +156,18 @@ std::vector<std::string> RunHarness::reportLines() const { return fileLines(file
 
 platform::scripted::ScriptedWindow& RunHarness::scriptedWindow() { return *ui.windows.find(window->handle()); }
 
+Reals RunHarness::cosines() const
+{
+    const auto count = static_cast<std::size_t>(settings.NANG);
+    return Reals(angles.MU.begin(), angles.MU.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
+Reals RunHarness::degrees() const
+{
+    const auto count = static_cast<std::size_t>(settings.NANG);
+    return Reals(angles.thetaDegrees.begin(), angles.thetaDegrees.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
 platform::scripted::ScriptedMenu& RunHarness::menu() { return *scriptedWindow().scriptedMenu(); }
 
 }  // namespace lumora::testing

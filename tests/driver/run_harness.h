@@ -19,6 +19,7 @@
 #include "input/settings.h"
 #include "platform/scripted/scripted_platform.h"
 #include "platform/scripted/temporary_folder.h"
+#include "reference.h"
 
 namespace lumora::testing {
 
@@ -70,6 +71,10 @@ public:
     // answers the question with Yes.
     void stopAtPumpCall(int pumpCall);
     int pumpCalls() const { return ui.pump.calls(); }
+
+    // The angle grid of the current NANG: cosines and degrees, as the references take them.
+    Reals cosines() const;
+    Reals degrees() const;
 
     std::vector<std::string> viewTexts() const;
     std::vector<std::string> reportLines() const;

@@ -24,24 +24,10 @@ using platform::Answer;
 
 constexpr long double pi = std::numbers::pi_v<long double>;
 
-Reals cosines(const RunHarness& h)
-{
-    Reals mu;
-    for (int j = 0; j < h.settings.NANG; ++j) mu.push_back(h.angles.MU[static_cast<std::size_t>(j)]);
-    return mu;
-}
-
-Reals degrees(const RunHarness& h)
-{
-    Reals theta;
-    for (int j = 0; j < h.settings.NANG; ++j) theta.push_back(h.angles.thetaDegrees[static_cast<std::size_t>(j)]);
-    return theta;
-}
-
 // The normalised reference of one size parameter at the harness's angles.
 SphereReference normalised(const RunHarness& h, float X, float M, float K)
 {
-    SphereReference s = sphere(X, M, K, cosines(h));
+    SphereReference s = sphere(X, M, K, h.cosines());
     normalise(s, X);
     return s;
 }
@@ -95,7 +81,7 @@ TEST(OneSizeParameter, DefaultRunFromAFreshStart)
 
     const SphereReference s = normalised(h, 1.0f, 1.42f, 0.002f);
     ExpectedLines file{layout::sizeTitle, layout::sizeUnderline, sizeRow(" 1.000E+00", efficiencies(s), blanks(8))};
-    layout::angularTable(file, degrees(h), s.i1, s.i2, s.pfn);
+    layout::angularTable(file, h.degrees(), s.i1, s.i2, s.pfn);
     expectLines(h.reportLines(), file, "report file");
     ASSERT_EQ(h.reportLines().size(), 3u + 1 + 3 + 37);
     EXPECT_EQ(h.reportLines()[4], layout::angleTitle1);
@@ -185,7 +171,7 @@ TEST(SizeParameterRange, WithAnglesEachRowHasItsHeadingTableAndSeparator)
         const SphereReference s = normalised(h, sizeParameter(i), 1.42f, 0.002f);
         file.insert(file.end(), {blanks(78), layout::sizeTitle, layout::sizeUnderline,
                                  sizeRow(valueTextOf(i), efficiencies(s), blanks(8))});
-        layout::angularTable(file, degrees(h), s.i1, s.i2, s.pfn);
+        layout::angularTable(file, h.degrees(), s.i1, s.i2, s.pfn);
         file.push_back(layout::separator);
     }
     expectLines(h.reportLines(), file, "report file");
@@ -204,7 +190,7 @@ TEST(Radii, SingleRadiusEnablesNoSizeGraph)
     ExpectedLine fileRow(" 1.000E+00");
     layout::results(fileRow, efficiencies(s)).text("   0.70 1.420E+00 2.000E-03 ");
     ExpectedLines file{blanks(78), layout::radiusTitle, layout::radiusUnderline, fileRow};
-    layout::angularTable(file, degrees(h), s.i1, s.i2, s.pfn);
+    layout::angularTable(file, h.degrees(), s.i1, s.i2, s.pfn);
     file.push_back(layout::separator);
     expectLines(h.reportLines(), file, "report file");
 
