@@ -37,6 +37,11 @@ void GraphWindow::open()
 
 bool GraphWindow::exists() const { return window_ && window_->exists(); }
 
+void GraphWindow::close()
+{
+    if (exists()) window_->destroy();
+}
+
 platform::WindowHandle GraphWindow::handle() const { return window_ ? window_->handle() : platform::WindowHandle{}; }
 
 void GraphWindow::command(platform::CommandId id)

@@ -39,6 +39,8 @@ public:
     void open();
     // False once the window is gone (closed by the user or with the main window).
     bool exists() const;
+    // Destroys the window, if it is still there, as the frame's close command does.
+    void close();
 
     void command(platform::CommandId id) override;
     void paint(platform::Surface& surface, platform::Rect update) override;

@@ -13,6 +13,11 @@ using graphs::GraphQuantity;
 
 struct Graphs::State {
     explicit State(const GraphsContext& c) : context(c) {}
+    // As if the user closed each window: the pictures go and graphOpen is cleared.
+    ~State()
+    {
+        for (const auto& window : windows) window->close();
+    }
 
     void showSizeGraph(GraphQuantity quantity);
     void showPhaseGraph();

@@ -9,8 +9,8 @@
 //   graphs.reset();       // part of Reset and New
 //
 // Graphs owns its graph windows (pop-ups of the main window with the menu "GRAPH", which they
-// handle themselves) and the off-screen picture of each window kind. Destroying it destroys the
-// windows that are still open, without side effects on the program state; the main window's
+// handle themselves) and the off-screen picture of each window kind. Destroying it closes the
+// windows that are still open as the user would (graphOpen is cleared); the main window's
 // destruction closes them too. The state the context names must outlive it.
 
 #include <memory>
