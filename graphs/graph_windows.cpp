@@ -1,0 +1,45 @@
+#include "graphs/graph_windows.h"
+
+#include "graphs/graph_messages.h"
+#include "graphs/phase_graph.h"
+
+namespace lumora::graphs {
+namespace {
+
+// The two kinds keep the print settings' texts in forms of their own.
+constexpr GraphKind sizeGraphKind{"lumora Graphs",
+                                  {12, 2, messages::saveScaleFactors},
+                                  {12, 12, messages::savePrintOffsets}};
+constexpr GraphKind phaseGraphKind{"Lumora Graphs",
+                                   {12, 12, messages::saveScaleFactors},
+                                   {2, 2, messages::saveOffsetValues}};
+
+}  // namespace
+
+SizeGraphWindow::SizeGraphWindow(const GraphsContext& context, GraphPicture& picture, SizeGraphChoice& choice)
+    : GraphWindow(context, sizeGraphKind, picture), choice_(choice)
+{
+}
+
+void SizeGraphWindow::drawGraph(platform::Surface& picture)
+{
+    const GraphsContext& c = context();
+    const SizeGraphInput input{c.run.sizeResults, c.settings.crossSectionOption, c.model.selection.modelKind,
+                               c.run.values,      choice_.quantity,             c.lineHeight};
+    if (drawSizeGraph(picture, input) != SizeGraphOutcome::minimumNotPositive || choice_.refusalShown) return;
+    choice_.refusalShown = true;  // before the box: the repaints it causes do not show it again
+    MessageOwner(c.services.messageBoxes, handle()).show(messages::minimumNotPositive);
+}
+
+PhaseGraphWindow::PhaseGraphWindow(const GraphsContext& context, GraphPicture& picture)
+    : GraphWindow(context, phaseGraphKind, picture)
+{
+}
+
+void PhaseGraphWindow::drawGraph(platform::Surface& picture)
+{
+    const GraphsContext& c = context();
+    drawPhaseGraph(picture, {c.settings.NANG, c.angles, c.model.selection.modelKind, c.run.values, c.lineHeight});
+}
+
+}  // namespace lumora::graphs
