@@ -28,7 +28,7 @@ void dispatchCommand(platform::CommandId id, MainWindow& window) {
         case command::graphAbsorption:
         case command::graphBackscatter:
         case command::graphAllFour:
-        case command::graphPhaseFunction: return;
+        case command::graphPhaseFunction: window.graphs().command(id); return;
         case command::helpIndex:
         case command::helpStartup:
         case command::helpOnHelp:

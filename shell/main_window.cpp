@@ -37,6 +37,8 @@ MainWindow::MainWindow(platform::Services& services, ProgramState& state, std::u
       view_(fixedPitchLineHeight(services.windows)),
       window_(services.windows.create(mainWindowAttributes(), *this)) {
     view_.setUpScroller(scroller());
+    graphs_ = std::make_unique<Graphs>(GraphsContext{services, handle(), state.run, state.model, state.settings,
+                                                     state.print, state.angles, view_.lineHeight()});
     state_.run.offers = MenuOffers{};
     refreshMenus();
     state_.run.counters = RunCounters{};
@@ -48,6 +50,7 @@ MainWindow::MainWindow(platform::Services& services, ProgramState& state, std::u
 }
 
 MainWindow::~MainWindow() {
+    graphs_.reset();
     window_.reset();
     report_.reset();
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "graphs/graphs.h"
 #include "platform/services.h"
 #include "shell/program_state.h"
 #include "shell/report_file.h"
@@ -18,7 +19,8 @@ class MainWindow final : public platform::WindowHandler {
 public:
     // Builds the window, hidden; `report` is the empty report file made for this program.
     MainWindow(platform::Services& services, ProgramState& state, std::unique_ptr<ReportFileOnDisk> report);
-    // Removes the window and then the report file (unless it must be kept, see endKeepingReport).
+    // Closes the graph windows, removes the window and then the report file (unless it must be
+    // kept, see endKeepingReport).
     ~MainWindow() override;
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
@@ -40,6 +42,7 @@ public:
     const std::int16_t& viewPageLines() const { return view_.viewPageLines(); }
     int lineHeight() const { return view_.lineHeight(); }
     ReportFileOnDisk& reportFile() { return *report_; }
+    Graphs& graphs() { return *graphs_; }
     // The report holds results of a finished run that were not saved.
     bool& dataChanged() { return dataChanged_; }
     const std::string& helpFilePath() const { return helpFilePath_; }
@@ -58,6 +61,7 @@ private:
     std::unique_ptr<ReportFileOnDisk> report_;
     ResultsView view_;
     std::unique_ptr<platform::Window> window_;
+    std::unique_ptr<Graphs> graphs_;  // its windows are pop-ups of window_
     bool dataChanged_ = false;
     std::string helpFilePath_;
     int exitStatus_ = 0;

@@ -58,8 +58,7 @@ void resetCommand(MainWindow& window) {
     run.counters = RunCounters{};
     window.dataChanged() = false;
     window.scroller().scrollTo(0, 0);
-    run.flags.sizeGraphReady = false;
-    run.flags.phaseGraphReady = false;
+    window.graphs().reset();
     run.offers = MenuOffers{};
     window.refreshMenus();
     window.window().invalidate(platform::Erase::Yes);

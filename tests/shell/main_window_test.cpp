@@ -200,6 +200,34 @@ TEST_F(ShellTest, PrintPutsTheViewsLinesOnThePrinter) {
     EXPECT_EQ(printed[4], "        " + firstLine.substr(0, std::min<std::size_t>(firstLine.size() - 3, 70)));
 }
 
+TEST_F(ShellTest, TheGraphMenuOpensGraphWindowsThatResetAndExitLeaveSafely) {
+    start();
+    chooseModel(rows::sizeParameterRange, 5);
+    finishedRun();
+    choose(command::graphAllFour);
+    loop();
+    ScriptedWindow* graph = ui.windows.newest();
+    ASSERT_NE(graph, nullptr);
+    EXPECT_EQ(graph->attributes().caption, "lumora Graphs");
+    EXPECT_EQ(graph->attributes().parent, mainHandle());
+    EXPECT_TRUE(state.run.flags.graphOpen);
+
+    choose(command::graphPhaseFunction);  // one graph window at a time
+    loop();
+    EXPECT_EQ(ui.windows.newest(), graph);
+
+    choose(command::reset);
+    loop();
+    EXPECT_FALSE(state.run.flags.graphOpen || state.run.flags.sizeGraphReady || state.run.flags.phaseGraphReady);
+    EXPECT_EQ(picture(menu()), afterStartUp);
+
+    choose(command::fileExit);
+    loop();
+    EXPECT_FALSE(open());
+    main.reset();
+    EXPECT_EQ(ui.windows.newest(), nullptr) << "the graph window went with the program";
+}
+
 TEST_F(ShellTest, ARunAfterADialogComputesTheConfirmedModel) {
     start();
     ui.dialogs.queue(DialogScript("CASE_1").type(101, "2.5").press(platform::okId));

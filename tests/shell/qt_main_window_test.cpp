@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QApplication>
 #include <QImage>
 #include <QMainWindow>
@@ -156,6 +158,31 @@ TEST_F(QtMainWindowTest, ARunOnQtsPumpFillsTheViewAndTheReport) {
     ASSERT_TRUE(save && phaseGraph);
     EXPECT_TRUE(save->isEnabled());
     EXPECT_TRUE(phaseGraph->isEnabled());
+}
+
+TEST_F(QtMainWindowTest, AMessageFromInsideAGraphsPaintIsAnsweredAndTheWindowLivesOn) {
+    ASSERT_NE(main, nullptr);
+    state.settings.crossSectionOption = true;
+    selectModel(state.model.selection, rows::radiusRange);  // k = 0: no absorption to take a logarithm of
+    main->command(resources::command::run);
+    int boxes = 0;
+    // Answers each modal box that appears, as the user would.
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            ++boxes;
+            box->close();
+        }
+    });
+    answer.start(50);
+    main->command(resources::command::graphAbsorption);
+    QElapsedTimer waited;
+    waited.start();
+    while (boxes == 0 && waited.elapsed() < 5000) QApplication::processEvents(QEventLoop::AllEvents, 50);
+    for (int i = 0; i < 10; ++i) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(boxes, 1) << "shown once, not again on the repaints the box causes";
+    EXPECT_TRUE(state.run.flags.graphOpen);
+    EXPECT_TRUE(main->window().exists());
 }
 
 }  // namespace
