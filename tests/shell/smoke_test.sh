@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Starts the real program on a virtual X server in an empty folder, waits for its main window,
-# chooses File > Exit from the keyboard as a user would, and checks that the program ended
-# cleanly and took its report file with it.
+# Starts the real program on a virtual X server in an empty folder and works it from the keyboard
+# as a user would: Model > the first model, OK in its dialog, Run, then File > Exit, answering No
+# to the save question. Checks that the run wrote its report and that the program ended cleanly
+# and took its report file with it.
 #   smoke_test.sh PROGRAM
 set -euo pipefail
 
@@ -11,27 +12,39 @@ if [ "${1:-}" != --on-display ]; then
   trap 'rm -rf "$work"' EXIT
   export XDG_CONFIG_HOME="$work/config"
   cd "$work"
-  exec xvfb-run -a -s '-screen 0 800x600x24' bash "$0" --on-display "$program"
+  exec xvfb-run -a -s '-screen 0 800x600x24' bash "$(realpath "$0")" --on-display "$program"
 fi
 program=$2
 
 fail() { echo "smoke test: $*" >&2; exit 1; }
+# window_named NAME: the id of the first window with exactly that title, waiting up to 10 s.
+window_named() { timeout 10 xdotool search --sync --name "^$1\$" | head -n 1; }
+# keys WINDOW KEY...: types the keys into the window.
+keys() { local window=$1; shift; xdotool windowfocus --sync "$window" key --delay 100 "$@"; }
 
 "$program" &
 pid=$!
-window=$(timeout 30 xdotool search --sync --name '^\* Lumora 4\.2 \*$' | head -n 1) || fail "no main window appeared"
+main=$(window_named '\* Lumora 4\.2 \*') || fail "no main window appeared"
 [ -f lumora.tmp ] || fail "the report file lumora.tmp was not made at start-up"
-
 # Without a window manager the keyboard goes where the pointer is.
 xdotool mousemove 200 200
-for attempt in 1 2 3; do
-  xdotool windowfocus --sync "$window" key alt+f
-  sleep 0.5
-  xdotool key x
-  for _ in $(seq 1 50); do
-    kill -0 "$pid" 2>/dev/null || break 2
-    sleep 0.1
-  done
+
+keys "$main" alt+m Return
+dialog=$(window_named 'Data Entry for Single Mie-Size Case') || fail "Model > first item opened no dialog"
+keys "$dialog" Return
+keys "$main" alt+r
+for _ in $(seq 1 50); do
+  grep -q "Q(ext)" lumora.tmp && break
+  sleep 0.1
+done
+grep -q "Q(ext)" lumora.tmp || fail "Run wrote no report"
+
+keys "$main" alt+f x
+question=$(window_named 'Data have changed!') || fail "Exit did not ask to save the unsaved run"
+keys "$question" n
+for _ in $(seq 1 50); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
 done
 if kill -0 "$pid" 2>/dev/null; then
   kill "$pid"
@@ -39,4 +52,4 @@ if kill -0 "$pid" 2>/dev/null; then
 fi
 wait "$pid" || fail "the program ended with status $?"
 [ ! -e lumora.tmp ] || fail "lumora.tmp was left behind"
-echo "smoke test: the main window opened and File > Exit ended the program cleanly"
+echo "smoke test: a model ran from the menus, and File > Exit ended the program cleanly"
