@@ -45,27 +45,45 @@ bool ratioSettled(Complex r)
     return std::fabs(r.re - 1.0) < kRatioTolerance && std::fabs(r.im) < kRatioTolerance;
 }
 
+// Keeps the numerators of the downward recurrence inside the double range. A power of two, so
+// rescaling changes no digit of their ratios.
+constexpr double kNumeratorCeiling = 0x1p+500;
+constexpr double kNumeratorFloor = 0x1p-500;
+constexpr double kNumeratorScale = 0x1p-500;
+
+double magnitude(Complex a) { return std::fabs(a.re) + std::fabs(a.im); }
+
 // Downward recurrence of R(k) = J(k - 1/2, z) / J(k + 1/2, z), started from the continued
 // fraction at the block's top: R(k) = (2k + 1)/z - 1/R(k + 1), and D(k) = R(k) - k/z. Order k
 // goes to entry nstore + k - ntop, so the block's orders fill entries nstore down to 1; a block
 // size outside 1..600 would put its top entry outside the table, which is then left alone.
+// R(k) is kept as the quotient p(k) / p(k + 1) of the numerators p(k) = (2k + 1)/z p(k + 1) -
+// p(k + 2): their recurrence has no division in it, so the quotients do not wait for each other.
 void fillBlock(Complex z, LogDerTable& table, int16_t& ierr)
 {
     table.ntop += table.nstore;
     const Complex zInv = reciprocal(z);
-    Complex r = besselRatio(table.ntop + 0.5, z, ierr);
+    const Complex top = besselRatio(table.ntop + 0.5, z, ierr);
     if (table.nstore < 1 || table.nstore > kTableSize) {
         ierr = SCATCAL_FILL_INDEX;
         return;
     }
     double k = table.ntop;
-    for (int entry = table.nstore;; --entry) {
-        table.dntab[entry - 1] = r - k * zInv;
-        if (entry == 1) {
-            break;
-        }
+    table.dntab[table.nstore - 1] = top - k * zInv;
+    Complex p = top;            // p(k)
+    Complex pAbove{1.0, 0.0};   // p(k + 1)
+    for (int entry = table.nstore - 1; entry >= 1; --entry) {
         k -= 1.0;
-        r = (2.0 * k + 1.0) * zInv - reciprocal(r);
+        const Complex pNew = ((2.0 * k + 1.0) * zInv) * p - pAbove;
+        pAbove = p;
+        p = pNew;
+        table.dntab[entry - 1] = p / pAbove - k * zInv;
+        const double size = magnitude(p);
+        if (size > kNumeratorCeiling || size < kNumeratorFloor) {
+            const double scale = size > kNumeratorCeiling ? kNumeratorScale : 1.0 / kNumeratorScale;
+            p = scale * p;
+            pAbove = scale * pAbove;
+        }
     }
 }
 

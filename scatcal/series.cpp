@@ -24,8 +24,8 @@ void flushAngles(WorkArea& work)
 
 // a(n) = (Ga psi(n) - psi(n-1)) / (Ga xi(n) - xi(n-1)) with Ga = D(n)/m + n/X, and b(n) the same
 // with Gb = m D(n) + n/X (Bohren and Huffman 4.88, in the logarithmic-derivative form). The two
-// quotients share one division.
-void coefficientPair(Complex ga, Complex gb, Complex xi, Complex xiPrev, Complex& a, Complex& b)
+// quotients share one division. Inlined: the term loop's critical path runs through it.
+[[gnu::always_inline]] inline void coefficientPair(Complex ga, Complex gb, Complex xi, Complex xiPrev, Complex& a, Complex& b)
 {
     const Complex na{ga.re * xi.re - xiPrev.re, ga.im * xi.re};
     const Complex nb{gb.re * xi.re - xiPrev.re, gb.im * xi.re};
@@ -65,12 +65,19 @@ RayleighFactors rayleighFactors(const WorkArea& work)
     return {q, den, (u * u + q * q) / den};
 }
 
-bool converged(double n, double coefficientNorm, double relativeChange)
+// The coefficients are small and |B|^2 has settled. The relative change, with its division,
+// is looked at only once the coefficients are small: most terms never need it.
+bool converged(double n, double coefficientNorm, double p, double pPrev)
 {
     const bool smallCoefficients =
         (coefficientNorm < kCoefficientTolerance && n > kMinimumOrder) ||
         coefficientNorm < kCoefficientFloor;
-    return smallCoefficients && relativeChange < kChangeTolerance;
+    if (!smallCoefficients) {
+        return false;
+    }
+    // |B|^2 exactly zero leaves the change undefined: count it as not settled.
+    const double relativeChange = p == 0.0 ? 1.0 : std::fabs((p - pPrev) / p);
+    return relativeChange < kChangeTolerance;
 }
 
 }  // namespace
@@ -177,9 +184,7 @@ TermOutcome runSlice(WorkArea& work, int16_t ncheck)
 
         queueAngularTerm(work, n, s.a, s.b);
 
-        // |B|^2 exactly zero leaves the change undefined: count it as not settled.
-        const double relativeChange = s.p == 0.0 ? 1.0 : std::fabs((s.p - s.pPrev) / s.p);
-        if (converged(n, coefficientNorm, relativeChange)) {
+        if (converged(n, coefficientNorm, s.p, s.pPrev)) {
             outcome = TermOutcome::Converged;
             break;
         }

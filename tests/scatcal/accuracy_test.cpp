@@ -107,7 +107,7 @@ TEST(Accuracy, AgreesWithExactMieTheoryAcrossSizesAndIndices)
     const std::vector<long double> muExact(mu.begin(), mu.end());
     double worstQ = 0, worstI = 0, worstBak = 0;
     for (const Index index : {Index{1.33f, 0.0f}, Index{1.5f, 0.1f}, Index{1.01f, 0.0f},
-                              Index{2.5f, 1.5f}, Index{1.33f, 1e-5f}}) {
+                              Index{2.5f, 1.5f}, Index{1.33f, 1e-5f}, Index{10.0f, 10.0f}}) {
         for (float x : {0.0011f, 0.002f, 0.01f, 0.05f, 0.3f, 1.0f, 3.7f, 10.0f, 31.0f, 100.0f,
                         400.0f, 1000.0f}) {
             MieArgs a(index.m, index.k, x, mu);

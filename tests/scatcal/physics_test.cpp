@@ -130,6 +130,25 @@ TEST(LogDer, LargeSpheresFillTheTableInBlocksThatMatchOneRecurrence)
     }
 }
 
+// A block far taller than the argument: psi(n, z) falls by hundreds of decades from order 1 to
+// order 600, which the block's downward recurrence must carry without overflow.
+TEST(LogDer, ATallBlockOverASmallArgumentStaysFinite)
+{
+    const scatcal::Complex z{1.0, -0.5};
+    auto table = std::make_unique<scatcal::LogDerTable>();
+    table->nest = 600;
+    int16_t ierr = 0;
+    const auto exact = continuousLogDerivatives({z.re, z.im}, 600);
+    double worst = 0;
+    for (int n = 1; n <= 600; ++n) {
+        const scatcal::Complex d = scatcal::logder(n, z, *table, ierr);
+        const long double error = std::abs(std::complex<long double>(d.re, d.im) - exact[n]);
+        worst = std::max<double>(worst, error / std::abs(exact[n]));
+    }
+    EXPECT_EQ(ierr, 0);
+    EXPECT_LT(worst, 1e-13) << "largest relative difference";
+}
+
 TEST(LogDer, RealIndexKeepsTheContinuedFractionReal)
 {
     int16_t ierr = 0;
