@@ -4,6 +4,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <optional>
+
 #include "platform/names.h"
 #include "platform/qt/qt_surface.h"
 
@@ -43,7 +45,10 @@ protected:
         painter_.restore();
     }
     const QPaintDevice& device() const override { return *printer_; }
-    QFont defaultFont() const override { return printerFont(); }
+    QFont defaultFont() const override {
+        if (!font_) font_ = printerFont(*printer_, printer_->height());
+        return *font_;
+    }
 
 private:
     // A page is only begun when something goes on it, so ending the last page adds no blank one.
@@ -53,6 +58,7 @@ private:
     }
 
     std::unique_ptr<QPrinter> printer_;
+    mutable std::optional<QFont> font_;
     QPainter painter_;
     bool newPagePending_ = false;
 };
