@@ -12,6 +12,9 @@ LUMORA_BUILD_PACKAGES=(
 # What the tests need besides: pdftotext reads back the PDF files the printer tests write.
 LUMORA_TEST_PACKAGES=(poppler-utils)
 
+# The fuzz harnesses' compiler and its libFuzzer runtime.
+LUMORA_FUZZ_PACKAGES=(clang libclang-rt-dev)
+
 # A virtual X server for machines without a display, and a keyboard for the program's smoke test.
 LUMORA_DISPLAY_PACKAGES=(xvfb xauth xdotool)
 

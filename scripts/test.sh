@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Builds every target with warnings as errors and runs every test, first plainly and then
-# under AddressSanitizer and UndefinedBehaviorSanitizer. Any failure or sanitizer report fails.
+# under AddressSanitizer and UndefinedBehaviorSanitizer, then runs each fuzz harness for 20 s.
+# Any failure, sanitizer report or fuzz finding fails.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
-bash "$LUMORA_ROOT/scripts/ensure-packages.sh" "${LUMORA_BUILD_PACKAGES[@]}" "${LUMORA_TEST_PACKAGES[@]}" "${LUMORA_DISPLAY_PACKAGES[@]}"
+bash "$LUMORA_ROOT/scripts/ensure-packages.sh" "${LUMORA_BUILD_PACKAGES[@]}" "${LUMORA_TEST_PACKAGES[@]}" \
+  "${LUMORA_DISPLAY_PACKAGES[@]}" "${LUMORA_FUZZ_PACKAGES[@]}"
 # The number texts are tested under a decimal-comma locale.
 bash "$LUMORA_ROOT/scripts/ensure-locale.sh" de_DE.UTF-8
 
@@ -21,5 +23,8 @@ echo "== AddressSanitizer and UndefinedBehaviorSanitizer"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 run_suite "$LUMORA_ROOT/build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DLUMORA_SANITIZE=ON
+
+echo "== fuzzing, 20 s per harness"
+bash "$LUMORA_ROOT/scripts/fuzz.sh" 20
 
 echo "All tests passed."
