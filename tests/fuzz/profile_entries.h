@@ -3,8 +3,10 @@
 // A plain reading of a section/key file's lines, for the harnesses' own expectations: the file's
 // lines, and every section/key pair it names, found without the profile reader under test.
 
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace lumora::fuzz {
@@ -16,14 +18,16 @@ inline std::string_view withoutBlanks(std::string_view text, std::string_view bl
     return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
-inline bool sameName(std::string_view a, std::string_view b)
+// Names match regardless of case (ASCII letters only).
+inline std::string lowered(std::string_view name)
 {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; };
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (lower(a[i]) != lower(b[i])) return false;
-    return true;
+    std::string text(name);
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + ('a' - 'A'));
+    return text;
 }
+
+inline bool sameName(std::string_view a, std::string_view b) { return lowered(a) == lowered(b); }
 
 // The lines between line feeds (none after a final one), each without the carriage returns at
 // its end: the writer may change the line ends, never the lines.
@@ -47,10 +51,12 @@ struct Entry {
     std::string key;
 };
 
-// Every "key=value" line under a "[section]" line, names without the blanks around them.
+// Every section/key pair named by a "key=value" line under a "[section]" line, once, names
+// without the blanks around them.
 inline std::vector<Entry> entriesOf(std::string_view content)
 {
     std::vector<Entry> entries;
+    std::set<std::pair<std::string, std::string>> named;
     std::string section;
     bool inSection = false;
     for (const std::string& line : linesOf(content)) {
@@ -60,7 +66,8 @@ inline std::vector<Entry> entriesOf(std::string_view content)
             section = std::string(withoutBlanks(text.substr(1, close - 1)));
             inSection = true;
         } else if (const auto equals = line.find('='); inSection && equals != std::string::npos) {
-            entries.push_back({section, std::string(withoutBlanks(std::string_view(line).substr(0, equals)))});
+            Entry entry{section, std::string(withoutBlanks(std::string_view(line).substr(0, equals)))};
+            if (named.emplace(lowered(entry.section), lowered(entry.key)).second) entries.push_back(std::move(entry));
         }
     }
     return entries;

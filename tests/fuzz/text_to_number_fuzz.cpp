@@ -68,7 +68,8 @@ Reading readGrammar(std::string_view text, bool real)
     Reading reading;
     State state = start;
     long exponentValue = 0;
-    std::string integerDigits;
+    int significantDigits = 0;  // of an integer, leading zeros not counted
+    long magnitude = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const State after = next(state, text[i], real);
         if (after == dead) {
@@ -83,13 +84,10 @@ Reading readGrammar(std::string_view text, bool real)
                 return reading;
             }
         }
-        if (!real && after == integer) {
-            integerDigits += text[i];
-            const auto significant = integerDigits.find_first_not_of('0');
-            const bool negative = text[reading.first] == '-';
-            if (significant != std::string::npos &&
-                (integerDigits.size() - significant > 5 ||
-                 std::strtol(integerDigits.c_str() + significant, nullptr, 10) > (negative ? 32768 : 32767))) {
+        if (!real && after == integer && (significantDigits > 0 || text[i] != '0')) {
+            ++significantDigits;
+            magnitude = magnitude * 10 + (text[i] - '0');
+            if (significantDigits > 5 || magnitude > (text[reading.first] == '-' ? 32768 : 32767)) {
                 reading.errorPosition = static_cast<int>(i) + 1;
                 return reading;
             }
