@@ -76,6 +76,22 @@ TEST_F(SettingsFiles, RefusedWritesChangeNothing) {
     EXPECT_EQ(fileText("LUMORA.INI"), "[lumora]\nncheck= 20\n");
 }
 
+TEST_F(SettingsFiles, NamesWithBlanksAroundThemAreRefusedBecauseTheyWouldNeverBeFoundAgain) {
+    writeFile("LUMORA.INI", "[lumora]\nncheck= 20\n");
+    for (auto [section, key] : {std::pair{"lumora", " ncheck"},
+                                {"lumora", "ncheck "},
+                                {"lumora", "ncheck\t"},
+                                {" lumora", "ncheck"},
+                                {"lumora ", "ncheck"},
+                                {"\tlumora", "ncheck"}})
+        EXPECT_EQ(profiles.writePrivate("LUMORA.INI", section, key, " 30"), ProfileStatus::Failed)
+            << "[" << section << "] " << key;
+    EXPECT_EQ(fileText("LUMORA.INI"), "[lumora]\nncheck= 20\n");
+    ASSERT_EQ(profiles.writePrivate("LUMORA.INI", "lu mora", "n check", " 30"), ProfileStatus::Written)
+        << "blanks inside a name are kept";
+    EXPECT_EQ(profiles.readPrivate("LUMORA.INI", "lu mora", "n check", "?", 8), "30");
+}
+
 TEST_F(SettingsFiles, AnUnwritableFolderIsReportedAsAFailure) {
     std::ofstream(folder.path() / "blocker") << "a file where the folder should be";
     FolderProfiles blocked(folder.path() / "blocker" / "lumora", {});
