@@ -1,7 +1,6 @@
 #include "platform/qt/qt_printers.h"
 
 #include <QDir>
-#include <QPrinter>
 #include <QPrinterInfo>
 
 #include <optional>
@@ -82,10 +81,14 @@ std::unique_ptr<QPrinter> systemPrinter(const std::string& device) {
 
 }  // namespace
 
+std::unique_ptr<PrinterContext> printerContextOn(std::unique_ptr<QPrinter> printer) {
+    return std::make_unique<QtPrinterContext>(std::move(printer));
+}
+
 std::unique_ptr<PrinterContext> QtPrinters::open(const PrinterDescription& printer) {
     auto device = equalIgnoringCase(printer.driver, "pdf") ? pdfPrinter(printer.port) : systemPrinter(printer.device);
     if (!device) return nullptr;
-    return std::make_unique<QtPrinterContext>(std::move(device));
+    return printerContextOn(std::move(device));
 }
 
 std::string describeDefaultPrinter() {
