@@ -7,10 +7,13 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <map>
 
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/qt_surface.h"
+#include "platform/scripted/scripted_message_boxes.h"
 #include "platform/scripted/temporary_folder.h"
 #include "resources/catalog.h"
 
@@ -65,10 +68,25 @@ std::string pdfText(const QString& file) {
     return pdftotext.readAllStandardOutput().toStdString();
 }
 
-TEST(QtPrinters, APdfPrinterWritesItsPagesToTheFileThePortNames) {
+// Qt's printers, with boxes that record what the user is told and a folder for PDF files.
+struct QtPrinting : testing::Test {
+    // One page with one line, through a context opened on `description`.
+    void printOnePage(const std::string& description, std::string_view line) {
+        auto printer = printers.open(parsePrinterDescription(description));
+        ASSERT_NE(printer, nullptr) << description;
+        printer->startDocument("HardCopy");
+        printer->textOut({1, 1}, line);
+        printer->endPage();
+        printer->endDocument();
+    }
+
     scripted::TemporaryFolder folder;
+    scripted::ScriptedMessageBoxes boxes;
+    QtPrinters printers{boxes, folder.path()};
+};
+
+TEST_F(QtPrinting, APdfPrinterWritesItsPagesToTheFileThePortNames) {
     QString file = QString::fromStdString((folder.path() / "report.pdf").string());
-    QtPrinters printers;
     auto printer = printers.open(parsePrinterDescription("PDF file,pdf," + file.toStdString()));
     ASSERT_NE(printer, nullptr);
     int lineStep = printer->verticalResolution() / 66;
@@ -90,6 +108,41 @@ TEST(QtPrinters, APdfPrinterWritesItsPagesToTheFileThePortNames) {
     EXPECT_NE(text.find("second page"), std::string::npos) << text;
     EXPECT_LT(text.find("Lumora Results:"), text.find('\f')) << "the title is on the first page";
     EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 2) << "two pages, no blank third";
+    EXPECT_TRUE(boxes.shown().empty()) << "the file was the one asked for";
+}
+
+// Without a file named, a printout goes to a new file and never over an earlier one, and the
+// user is told where it went.
+TEST_F(QtPrinting, WithoutAFileNamedEachPrintoutGoesToANewPdfFileAndTheUserIsToldWhere) {
+    std::ofstream(folder.path() / "lumora-print.pdf") << "an earlier printout";
+    const auto second = folder.path() / "lumora-print-2.pdf";
+    const auto third = folder.path() / "lumora-print-3.pdf";
+    boxes.expect("No printer found - the printout is in the PDF file\n" + second.string(), Answer::Ok);
+    printOnePage("PDF file,pdf,", "first run");
+    boxes.expect("No printer found - the printout is in the PDF file\n" + third.string(), Answer::Ok);
+    printOnePage("PDF file,pdf,", "second run");
+
+    std::ifstream earlier(folder.path() / "lumora-print.pdf");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(earlier), {}), "an earlier printout");
+    EXPECT_NE(pdfText(QString::fromStdString(second.string())).find("first run"), std::string::npos);
+    EXPECT_NE(pdfText(QString::fromStdString(third.string())).find("second run"), std::string::npos);
+    ASSERT_EQ(boxes.shown().size(), 2u);
+    EXPECT_EQ(boxes.shown()[0].caption, "* PRINTED TO FILE *");
+    EXPECT_EQ(boxes.shown()[0].buttons, MessageButtons::Ok);
+}
+
+TEST_F(QtPrinting, APdfFileThatCannotBeWrittenIsReportedNotAnnouncedAsWritten) {
+    QtPrinters nowhere(boxes, folder.path() / "no such folder");
+    const auto file = folder.path() / "no such folder" / "lumora-print.pdf";
+    boxes.expect("No printer found, and the PDF file\n" + file.string() + "\ncould not be written!", Answer::Ok);
+    auto printer = nowhere.open(parsePrinterDescription("PDF file,pdf,"));
+    ASSERT_NE(printer, nullptr);
+    printer->startDocument("HardCopy");
+    printer->textOut({1, 1}, "lost");
+    printer->endDocument();
+    EXPECT_FALSE(std::filesystem::exists(file));
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].icon, MessageIcon::Exclamation);
 }
 
 // A word of a PDF page as pdftotext -bbox places it, in points from the page's top.
@@ -155,10 +208,8 @@ TEST(QtPrinters, ReportTextIsAboutTenPointsAndSixtySixLinesFillThePage) {
     }
 }
 
-TEST(QtPrinters, DescriptionsWithoutAUsablePrinterGiveNoContext) {
-    QtPrinters printers;
+TEST_F(QtPrinting, DescriptionsWithoutAUsablePrinterGiveNoContext) {
     EXPECT_EQ(printers.open(parsePrinterDescription(",,,")), nullptr);
-    EXPECT_EQ(printers.open(parsePrinterDescription("PDF file,pdf,")), nullptr);
     EXPECT_EQ(printers.open(parsePrinterDescription("no such printer,cups,")), nullptr);
 }
 
