@@ -1,7 +1,8 @@
 #include "platform/qt/qt_services.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFileDialog>
+#include <QWindow>
 #include <QUrl>
 
 #include <cstdlib>
@@ -24,6 +25,19 @@ std::optional<std::string> QtFileDialogs::saveAs(WindowHandle owner, std::string
     return fromQt(dialog.selectedFiles().constFirst());
 }
 
+namespace {
+
+// A modal dialog blocks every window except its own children, transient ones included; help
+// opened from a dialog (its Help! button) becomes such a child, so that it can be read, scrolled
+// and clicked while the dialog stays open. Help opened with no dialog open belongs to nobody.
+void exemptFromModalDialog(QWidget& help) {
+    QWidget* dialog = QApplication::activeModalWidget();
+    help.winId();  // makes the window handle that carries the relation
+    if (QWindow* window = help.windowHandle()) window->setTransientParent(dialog ? dialog->windowHandle() : nullptr);
+}
+
+}  // namespace
+
 QtHelpViewer::~QtHelpViewer() { delete window_.data(); }
 
 void QtHelpViewer::showIndex(std::string_view file, WindowHandle) {
@@ -39,6 +53,7 @@ void QtHelpViewer::showIndex(std::string_view file, WindowHandle) {
         window_->setSource(QUrl::fromLocalFile(toQt(path.string())), QTextDocument::HtmlResource);
     else
         window_->setPlainText(QStringLiteral("The help file %1 cannot be found.").arg(toQt(path.string())));
+    exemptFromModalDialog(*window_);
     window_->show();
     window_->raise();
     window_->activateWindow();

@@ -2,6 +2,9 @@
 
 #include <QFileDialog>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
 #include <QTextBrowser>
 
 #include <cstdlib>
@@ -45,6 +48,52 @@ TEST(QtHelpViewer, OpensTheHelpFileOrSaysItIsMissing) {
     EXPECT_TRUE(help.window()->toPlainText().contains("cannot be found"));
     EXPECT_TRUE(help.window()->toPlainText().contains(QString::fromStdString(system.programPath()).section('/', 0, -2)))
         << "a bare name is looked for beside the program";
+}
+
+// A data-entry dialog of the usual kind: Help! opens the help file, OK and Cancel end it.
+struct HelpfulDialog final : DialogProcedure {
+    HelpfulDialog(HelpViewer& help, std::string file) : help(help), file(std::move(file)) {}
+    void initialise(Dialog&) override {}
+    void command(Dialog& dialog, ControlId id) override {
+        if (id == 510) help.showIndex(file, {});
+        if (id == okId || id == cancelId) dialog.end(id);
+    }
+    HelpViewer& help;
+    std::string file;
+};
+
+// The help a dialog's Help! button opens is not blocked by the dialog: it takes keys from the
+// window system and scrolls while the dialog is still open; afterwards it belongs to nobody.
+TEST(QtHelpViewer, ScrollsWhileTheDialogThatOpenedItIsOpen) {
+    TemporaryFolder folder;
+    {
+        std::ofstream page(folder.path() / "lumora.hlp");
+        page << "<html><body><h1>Lumora Help Index</h1>";
+        for (int i = 0; i < 300; ++i) page << "<p>Paragraph " << i << " of the help.</p>";
+        page << "</body></html>";
+    }
+    QtPlatform ui(resources::catalog());
+    auto& help = dynamic_cast<QtHelpViewer&>(ui.services().help);
+    HelpfulDialog procedure(help, (folder.path() / "lumora.hlp").string());
+    int scrolledTo = -1;
+    test::whenModal<QDialog>([&](QDialog& dialog) {
+        dialog.findChild<QPushButton*>("510")->click();
+        QTextBrowser* window = help.window();
+        ASSERT_NE(window, nullptr);
+        QCoreApplication::processEvents();
+        ASSERT_GT(window->verticalScrollBar()->maximum(), 0) << "the page is longer than the window";
+        QTest::keyClick(window->windowHandle(), Qt::Key_PageDown);
+        QTest::keyClick(window->windowHandle(), Qt::Key_PageDown);
+        scrolledTo = window->verticalScrollBar()->value();
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(QApplication::activeModalWidget(), &dialog);
+        dialog.findChild<QPushButton*>("1")->click();
+    });
+    EXPECT_EQ(ui.services().dialogs.run("case_1", {}, procedure).result, okId);
+    EXPECT_GT(scrolledTo, 0) << "the keys reached the help window";
+
+    help.showIndex((folder.path() / "lumora.hlp").string(), {});
+    EXPECT_EQ(help.window()->windowHandle()->transientParent(), nullptr);
 }
 
 TEST(QtConsole, OpensOnTheFirstWrite) {
