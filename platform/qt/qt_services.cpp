@@ -27,14 +27,23 @@ std::optional<std::string> QtFileDialogs::saveAs(WindowHandle owner, std::string
 
 namespace {
 
-// A modal dialog blocks every window except its own children, transient ones included; help
-// opened from a dialog (its Help! button) becomes such a child, so that it can be read, scrolled
-// and clicked while the dialog stays open. Help opened with no dialog open belongs to nobody.
-void exemptFromModalDialog(QWidget& help) {
-    QWidget* dialog = QApplication::activeModalWidget();
-    help.winId();  // makes the window handle that carries the relation
-    if (QWindow* window = help.windowHandle()) window->setTransientParent(dialog ? dialog->windowHandle() : nullptr);
-}
+// The help window. A modal dialog blocks every window except its own children, transient ones
+// included; whenever one would block the help window, the help window becomes such a child, so
+// that help opened from a dialog's Help! button, or open before the dialog, can be read,
+// scrolled and clicked while the dialog stays open.
+class HelpWindow final : public QTextBrowser {
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::WindowBlocked) belongToModalDialog();
+        return QTextBrowser::event(event);
+    }
+
+private:
+    void belongToModalDialog() {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog && dialog != this && windowHandle()) windowHandle()->setTransientParent(dialog->windowHandle());
+    }
+};
 
 }  // namespace
 
@@ -44,7 +53,7 @@ void QtHelpViewer::showIndex(std::string_view file, WindowHandle) {
     std::filesystem::path path(file);
     if (!path.has_parent_path()) path = std::filesystem::path(system_.programPath()).parent_path() / path;
     if (!window_) {
-        window_ = new QTextBrowser();
+        window_ = new HelpWindow();
         window_->setWindowTitle(QStringLiteral("Lumora Help"));
         window_->resize(640, 480);
     }
@@ -53,7 +62,6 @@ void QtHelpViewer::showIndex(std::string_view file, WindowHandle) {
         window_->setSource(QUrl::fromLocalFile(toQt(path.string())), QTextDocument::HtmlResource);
     else
         window_->setPlainText(QStringLiteral("The help file %1 cannot be found.").arg(toQt(path.string())));
-    exemptFromModalDialog(*window_);
     window_->show();
     window_->raise();
     window_->activateWindow();
