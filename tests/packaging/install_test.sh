@@ -35,8 +35,10 @@ for file in lumora.hlp WINHELP.HLP; do
   [ -f "$root/usr/bin/$helpdir/$file" ] || fail "the program looks for $file in bin/$helpdir, which lacks it"
 done
 
-desktop-file-validate "$root/usr/share/applications/org.lumora.Lumora.desktop" | { grep -v ': hint: ' || true; } \
-  | { ! grep . ; } || fail "desktop-file-validate found faults"
+# Hints are advice, not faults: the entry's two main categories (Science, Education) are meant.
+report=$(desktop-file-validate "$root/usr/share/applications/org.lumora.Lumora.desktop") \
+  || fail "desktop-file-validate: $report"
+if grep -v ': hint: ' <<<"$report" | grep -q .; then fail "desktop-file-validate: $report"; fi
 appstreamcli validate --no-net "$root/usr/share/metainfo/org.lumora.Lumora.metainfo.xml" >/dev/null \
   || fail "appstreamcli validate failed"
 
