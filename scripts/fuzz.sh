@@ -13,8 +13,9 @@ harnesses=(text_to_number number_text profile_text settings_files miegxf)
 tree="$LUMORA_ROOT/build/fuzz"
 
 bash "$LUMORA_ROOT/scripts/ensure-packages.sh" "${LUMORA_BUILD_PACKAGES[@]}" "${LUMORA_FUZZ_PACKAGES[@]}"
-CC=clang CXX=clang++ cmake -S "$LUMORA_ROOT" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DLUMORA_FUZZ=ON -DLUMORA_SANITIZE=ON -DLUMORA_WERROR=ON >/dev/null
+export CC=clang CXX=clang++
+configure_tree "$tree" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMORA_FUZZ=ON -DLUMORA_SANITIZE=ON -DLUMORA_WERROR=ON \
+  -DLUMORA_BUILD_TESTS=OFF -DLUMORA_BUILD_BENCHMARKS=OFF
 cmake --build "$tree" --target lumora_fuzzers --parallel
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

@@ -61,9 +61,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         key = entries[pick % entries.size()].key;
     }
     if (!profile_text::writable(section, key, value)) return 0;
-    // The writer still accepts names with blanks around them, which the reader never finds.
-    // Remove this once such names are refused.
-    if (withoutBlanks(section) != section || withoutBlanks(key) != key) return 0;
 
     const std::string written = profile_text::withValue(content, section, key, value);
     check(profile_text::findValue(written, section, key) == std::string(withoutBlanks(value, " \t")),
