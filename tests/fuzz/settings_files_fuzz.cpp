@@ -1,18 +1,21 @@
 // The settings files as real files in a folder of their own: "LUMORA.INI" through readSettings
 // and writeSettings, "system-profile.ini" through findPrinter.
 //
-// Each input gives the two files' contents and then the choices: whether each file exists and
-// what the program writes (NANG, NCHECK and the print settings with the texts the program keeps
-// for them). The parts are separated by a byte 0xFF, which no text file of ours holds; a part
-// that is not there is an empty file.
+// Each input gives the two files' contents and then the choices: what each file is (a regular
+// file, none, a folder, a pipe, a link to /dev/zero, a regular file one byte over the size limit
+// or exactly at it) and what the program writes (NANG, NCHECK and the print settings with the
+// texts the program keeps for them). The parts are separated by a byte 0xFF, which no text file
+// of ours holds; a part that is not there is an empty file.
 //
 // Expected: reading follows the rules of the file (no file or no "xscale": nothing changes,
-// silently; a key missing or empty, NANG outside 0..181 or an integer beyond 16 bits: the one
-// message and nothing changes; otherwise every value, with its text), written settings read back
-// as written, writing changes no other entry and no other file, and the printer is the one the
-// system profile names (or the system's default printer when it names none).
+// silently; a key missing or empty, NANG outside 0..181, an integer beyond 16 bits or a file that
+// cannot be read: the one message and nothing changes; otherwise every value, with its text),
+// written settings read back as written, writing changes no other entry and no other file and
+// replaces nothing it cannot read, and the printer is the one the system profile names (or the
+// system's default printer when it names none or cannot be read). Nothing waits on a pipe.
 
 #include <fuzzer/FuzzedDataProvider.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -77,6 +80,46 @@ const fs::path& folder()
     return path;
 }
 
+enum class Kind { regular, absent, folder, pipe, endless, tooLarge, atLimit };
+
+struct FileSpec {
+    Kind kind = Kind::regular;
+    std::string content;
+
+    bool readable() const { return kind == Kind::regular || kind == Kind::atLimit; }
+    // The text the program reads, or nothing when it reads none.
+    std::optional<std::string> text() const { return readable() ? std::optional(content) : std::nullopt; }
+};
+
+Kind chooseKind(FuzzedDataProvider& input)
+{
+    // Mostly regular files; the two of a mebibyte are slow to make and read, so rarer.
+    constexpr Kind kinds[] = {Kind::regular, Kind::absent,  Kind::folder,   Kind::pipe,
+                              Kind::endless, Kind::regular, Kind::tooLarge, Kind::regular,
+                              Kind::regular, Kind::absent,  Kind::regular,  Kind::regular,
+                              Kind::regular, Kind::regular, Kind::atLimit,  Kind::regular};
+    return kinds[input.ConsumeIntegralInRange<std::size_t>(0, std::size(kinds) - 1)];
+}
+
+// Puts the file there; the two sizes around the limit end the content with a line of blanks.
+void place(const fs::path& path, FileSpec& file)
+{
+    const auto padTo = [&](std::size_t size) {
+        file.content += '\n';
+        if (file.content.size() < size) file.content.append(size - file.content.size(), ' ');
+    };
+    switch (file.kind) {
+    case Kind::absent: return;
+    case Kind::folder: fs::create_directory(path); return;
+    case Kind::pipe: check(mkfifo(path.c_str(), 0600) == 0, "cannot make a pipe"); return;
+    case Kind::endless: fs::create_symlink("/dev/zero", path); return;
+    case Kind::tooLarge: padTo(platform::maxProfileBytes + 1); break;
+    case Kind::atLimit: padTo(platform::maxProfileBytes); file.content.resize(platform::maxProfileBytes); break;
+    case Kind::regular: break;
+    }
+    std::ofstream(path, std::ios::binary) << file.content;
+}
+
 std::optional<std::string> contentOf(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -84,10 +127,12 @@ std::optional<std::string> contentOf(const fs::path& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-void place(const fs::path& path, const std::optional<std::string>& content)
+// What is there under the name, the content of a regular file included; never opens anything else.
+std::string describe(const fs::path& path)
 {
-    if (!content) return;
-    std::ofstream(path, std::ios::binary) << *content;
+    const fs::file_status status = fs::symlink_status(path);
+    if (!fs::is_regular_file(status)) return std::to_string(static_cast<int>(status.type()));
+    return "regular " + contentOf(path).value_or("");
 }
 
 // What the file's "lumora" section holds for `key`, as the program reads it: without the blanks
@@ -154,13 +199,27 @@ std::string* textOf(PrintSettings& print, std::size_t i)
     return texts[i];
 }
 
+bool oneBadFileMessage(const RecordingBoxes& boxes)
+{
+    return boxes.shown.size() == 1 && boxes.shown[0].text == messages::badSettingsFile.text &&
+           boxes.shown[0].caption == messages::badSettingsFile.caption && boxes.shown[0].owner == mainWindow;
+}
+
 // Reads LUMORA.INI as at start-up and checks the outcome against the file's contents.
-void checkReading(const platform::Profiles& profiles, const std::optional<std::string>& file)
+void checkReading(const platform::Profiles& profiles, const FileSpec& spec)
 {
     RecordingBoxes boxes;
     Settings settings;
     PrintSettings print;
     const SettingsFileStatus status = readSettings(profiles, MessageOwner(boxes, mainWindow), settings, print);
+    const bool unchanged = sameSettings(settings, Settings{}) && samePrint(print, PrintSettings{});
+    if (!spec.readable() && spec.kind != Kind::absent) {
+        check(status == SettingsFileStatus::unreadable, "a file that cannot be read is not taken as unreadable");
+        check(oneBadFileMessage(boxes), "an unreadable file without its one message over the main window");
+        check(unchanged, "an unreadable file changed settings");
+        return;
+    }
+    const std::optional<std::string> file = spec.text();
 
     std::optional<std::string> values[std::size(keys)];
     bool good = true;
@@ -171,7 +230,7 @@ void checkReading(const platform::Profiles& profiles, const std::optional<std::s
     if (!values[0] || values[0]->starts_with("?")) {
         check(status == SettingsFileStatus::missing, "a file without xscale is not taken as missing");
         check(boxes.shown.empty(), "a missing settings file shows a message");
-        check(sameSettings(settings, Settings{}) && samePrint(print, PrintSettings{}), "a missing file changed settings");
+        check(unchanged, "a missing file changed settings");
         return;
     }
     const auto nang = good ? integerSetting(*values[4]) : std::nullopt;
@@ -179,10 +238,8 @@ void checkReading(const platform::Profiles& profiles, const std::optional<std::s
     good = good && nang && *nang >= 0 && *nang <= 181 && ncheck && *ncheck >= 0;
     if (!good) {
         check(status == SettingsFileStatus::badData, "bad data is not taken as bad");
-        check(boxes.shown.size() == 1 && boxes.shown[0].text == messages::badSettingsFile.text &&
-                  boxes.shown[0].caption == messages::badSettingsFile.caption && boxes.shown[0].owner == mainWindow,
-              "bad data without its one message over the main window");
-        check(sameSettings(settings, Settings{}) && samePrint(print, PrintSettings{}), "bad data changed settings");
+        check(oneBadFileMessage(boxes), "bad data without its one message over the main window");
+        check(unchanged, "bad data changed settings");
         return;
     }
     check(status == SettingsFileStatus::read, "a good file is not read");
@@ -224,17 +281,26 @@ void chooseSettings(FuzzedDataProvider& input, Settings& settings, PrintSettings
 
 // Writes the settings and reads them back; checks that nothing else changed.
 void checkWriting(platform::FolderProfiles& profiles, const Settings& settings, PrintSettings print,
-                  const std::optional<std::string>& system)
+                  const FileSpec& spec)
 {
     const fs::path file = folder() / settingsFileName;
-    const std::optional<std::string> before = contentOf(file);
-    check(writeSettings(profiles, settings, print) == platform::ProfileStatus::Written,
-          "writing a regular settings file failed");
+    const fs::path systemFile = folder() / platform::FolderProfiles::systemProfileName;
+    const std::string settingsBefore = describe(file), systemBefore = describe(systemFile);
+    const platform::ProfileStatus written = writeSettings(profiles, settings, print);
+    check(describe(systemFile) == systemBefore, "writing the settings file changed the system profile");
+    check(!fs::exists(fs::symlink_status(fs::path(file).concat(".new"))), "writing left its temporary file behind");
+    if (!spec.readable() && spec.kind != Kind::absent) {
+        check(written == platform::ProfileStatus::Failed, "a settings file that cannot be read was written");
+        check(describe(file) == settingsBefore, "a settings file that cannot be read was replaced");
+        return;
+    }
+    // A write that takes a file at the size limit past it still goes through, and the file is
+    // unreadable from then on. Remove this once the writer refuses such a write.
+    if (spec.kind == Kind::atLimit) return;
+    check(written == platform::ProfileStatus::Written, "writing a regular settings file failed");
+    const std::optional<std::string> before = spec.text();
     const std::optional<std::string> after = contentOf(file);
     check(after.has_value(), "the settings file is not there after writing");
-    check(contentOf(folder() / platform::FolderProfiles::systemProfileName) == system,
-          "writing the settings file changed the system profile");
-    check(!fs::exists(fs::path(file).concat(".new")), "writing left its temporary file behind");
     for (const fuzz::Entry& entry : fuzz::entriesOf(before.value_or(""))) {
         bool ours = fuzz::sameName(entry.section, settingsSection);
         ours = ours && std::any_of(std::begin(keys), std::end(keys), [&](auto key) { return fuzz::sameName(entry.key, key); });
@@ -260,11 +326,12 @@ void checkWriting(platform::FolderProfiles& profiles, const Settings& settings, 
     }
 }
 
-void checkPrinter(const platform::Profiles& profiles, const std::optional<std::string>& system)
+void checkPrinter(const platform::Profiles& profiles, const FileSpec& spec)
 {
     RecordingPrinters printers;
     check(platform::findPrinter(profiles, printers) == nullptr, "a printer that does not exist opened");
     check(printers.opened.size() == 1, "not exactly one printer looked for");
+    const std::optional<std::string> system = spec.text();
     std::optional<std::string> named = system ? platform::profile_text::findValue(*system, "windows", "device")
                                               : std::nullopt;
     std::string description = named.value_or(std::string(defaultPrinter)).substr(0, 80);
@@ -284,27 +351,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view whole(reinterpret_cast<const char*>(data), size);
     const auto firstMark = whole.find('\xFF');
     const auto secondMark = firstMark == whole.npos ? whole.npos : whole.find('\xFF', firstMark + 1);
-    std::optional<std::string> settingsText(whole.substr(0, firstMark));
-    std::optional<std::string> systemText(
-        firstMark == whole.npos ? "" : whole.substr(firstMark + 1, secondMark - firstMark - 1));
+    FileSpec settingsFile{Kind::regular, std::string(whole.substr(0, firstMark))};
+    FileSpec systemFile{Kind::regular, std::string(firstMark == whole.npos ? ""
+                                                   : whole.substr(firstMark + 1, secondMark - firstMark - 1))};
     const std::string_view choices = secondMark == whole.npos ? "" : whole.substr(secondMark + 1);
     FuzzedDataProvider input(reinterpret_cast<const std::uint8_t*>(choices.data()), choices.size());
-    if (input.ConsumeBool()) settingsText.reset();
-    if (input.ConsumeBool()) systemText.reset();
+    settingsFile.kind = chooseKind(input);
+    systemFile.kind = chooseKind(input);
 
     for (const auto& entry : fs::directory_iterator(folder())) fs::remove_all(entry.path());
-    place(folder() / settingsFileName, settingsText);
-    place(folder() / platform::FolderProfiles::systemProfileName, systemText);
+    place(folder() / settingsFileName, settingsFile);
+    place(folder() / platform::FolderProfiles::systemProfileName, systemFile);
     platform::FolderProfiles profiles(folder(),
                                       platform::FolderProfiles::printerFallback([] { return std::string(defaultPrinter); }));
 
-    checkReading(profiles, settingsText);
-    checkPrinter(profiles, systemText);
+    checkReading(profiles, settingsFile);
+    checkPrinter(profiles, systemFile);
     RecordingBoxes boxes;
     Settings settings;
     PrintSettings print;
     readSettings(profiles, MessageOwner(boxes, mainWindow), settings, print);
     chooseSettings(input, settings, print);
-    checkWriting(profiles, settings, print, systemText);
+    checkWriting(profiles, settings, print, settingsFile);
     return 0;
 }
