@@ -30,10 +30,10 @@ using lumora::fuzz::check;
 constexpr int maxAngles = SCATCAL_MAX_ANGLES;
 constexpr std::int16_t wholeSeries = INT16_MAX;
 
-// Indices are drawn from the bounds the routine is known to bear: M in [1e-6, 20], K in [0, 20].
-// Beyond them K = 0 with M <= 1e-18 gives NaN and huge M or K run without bound (both being
-// mended, with their own IERR codes); widen these bounds once that has landed. X stays within
-// the data-entry dialogs' largest size parameter, 400.
+// The accepted-input bound, for now: M in [1e-6, 20], K in [0, 20]. Beyond it K = 0 with
+// M <= 1e-18 gives NaN and a huge M or K runs without bound in one call (both being mended, with
+// IERR codes of their own); widen the bound to what the dialogs accept once that has landed. X
+// stays within the dialogs' largest size parameter, 400.
 constexpr double leastRealIndex = 1e-6;
 constexpr double largestIndex = 20;
 constexpr double largestX = 400;

@@ -23,8 +23,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -87,26 +88,33 @@ struct FileSpec {
     std::string content;
 
     bool readable() const { return kind == Kind::regular || kind == Kind::atLimit; }
+    bool unreadable() const { return !readable() && kind != Kind::absent; }
     // The text the program reads, or nothing when it reads none.
     std::optional<std::string> text() const { return readable() ? std::optional(content) : std::nullopt; }
 };
 
 Kind chooseKind(FuzzedDataProvider& input)
 {
-    // Mostly regular files; the two of a mebibyte are slow to make and read, so rarer.
-    constexpr Kind kinds[] = {Kind::regular, Kind::absent,  Kind::folder,   Kind::pipe,
-                              Kind::endless, Kind::regular, Kind::tooLarge, Kind::regular,
-                              Kind::regular, Kind::absent,  Kind::regular,  Kind::regular,
-                              Kind::regular, Kind::regular, Kind::atLimit,  Kind::regular};
-    return kinds[input.ConsumeIntegralInRange<std::size_t>(0, std::size(kinds) - 1)];
+    // Mostly regular files; the two of a mebibyte take a hundred times as long, so are rarest.
+    struct Share {
+        int below;  // the kind of choices below this
+        Kind kind;
+    };
+    constexpr Share shares[] = {{1, Kind::tooLarge}, {2, Kind::atLimit}, {6, Kind::folder},
+                                {10, Kind::pipe},    {14, Kind::endless}, {30, Kind::absent}};
+    const int choice = input.ConsumeIntegralInRange(0, 255);
+    for (const Share& share : shares)
+        if (choice < share.below) return share.kind;
+    return Kind::regular;
 }
 
-// Puts the file there; the two sizes around the limit end the content with a line of blanks.
+// Puts the file there; the two sizes around the limit end the content with a line of
+// semicolons, which names no entry (and, unlike blanks, is quick to look past).
 void place(const fs::path& path, FileSpec& file)
 {
     const auto padTo = [&](std::size_t size) {
         file.content += '\n';
-        if (file.content.size() < size) file.content.append(size - file.content.size(), ' ');
+        if (file.content.size() < size) file.content.append(size - file.content.size(), ';');
     };
     switch (file.kind) {
     case Kind::absent: return;
@@ -124,7 +132,9 @@ std::optional<std::string> contentOf(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::ostringstream text;
+    text << in.rdbuf();
+    return std::move(text).str();
 }
 
 // What is there under the name, the content of a regular file included; never opens anything else.
@@ -213,7 +223,7 @@ void checkReading(const platform::Profiles& profiles, const FileSpec& spec)
     PrintSettings print;
     const SettingsFileStatus status = readSettings(profiles, MessageOwner(boxes, mainWindow), settings, print);
     const bool unchanged = sameSettings(settings, Settings{}) && samePrint(print, PrintSettings{});
-    if (!spec.readable() && spec.kind != Kind::absent) {
+    if (spec.unreadable()) {
         check(status == SettingsFileStatus::unreadable, "a file that cannot be read is not taken as unreadable");
         check(oneBadFileMessage(boxes), "an unreadable file without its one message over the main window");
         check(unchanged, "an unreadable file changed settings");
@@ -289,7 +299,7 @@ void checkWriting(platform::FolderProfiles& profiles, const Settings& settings, 
     const platform::ProfileStatus written = writeSettings(profiles, settings, print);
     check(describe(systemFile) == systemBefore, "writing the settings file changed the system profile");
     check(!fs::exists(fs::symlink_status(fs::path(file).concat(".new"))), "writing left its temporary file behind");
-    if (!spec.readable() && spec.kind != Kind::absent) {
+    if (spec.unreadable()) {
         check(written == platform::ProfileStatus::Failed, "a settings file that cannot be read was written");
         check(describe(file) == settingsBefore, "a settings file that cannot be read was replaced");
         return;
