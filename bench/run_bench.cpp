@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "driver/distribution_setup.h"
+#include "model/distribution_setup.h"
 #include "driver/mie_cycle.h"
 #include "driver/report_file.h"
 #include "driver/run_command.h"
-#include "input/init_model_data.h"
+#include "model/init_model_data.h"
 #include "platform/qt/qt_platform.h"
 #include "resources/catalog.h"
 

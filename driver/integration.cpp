@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "driver/run_messages.h"
-#include "driver/size_distribution.h"
+#include "model/size_distribution.h"
 
 namespace lumora {
 namespace {

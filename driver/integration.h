@@ -9,8 +9,8 @@
 
 #include "driver/mie_cycle.h"
 #include "driver/run_data.h"
-#include "input/angle_grid.h"
-#include "input/model_data.h"
+#include "model/angle_grid.h"
+#include "model/model_data.h"
 #include "platform/message_box.h"
 
 namespace lumora {

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "driver/run_data.h"
-#include "input/angle_grid.h"
+#include "model/angle_grid.h"
 #include "platform/message_pump.h"
 
 namespace lumora {

@@ -1,7 +1,7 @@
 #include "driver/report_pieces.h"
 
 #include "driver/report_lines.h"
-#include "input/number_text.h"
+#include "model/number_text.h"
 
 namespace lumora {
 namespace {

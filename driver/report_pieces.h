@@ -2,7 +2,7 @@
 
 // Every text a run writes: the pieces of the report file (each line without its CR LF, which the
 // writer adds) and the lines of the results view (each with its own ending). Numbers are printed
-// by the number texts of input/number_text.h: valueText10 for every column, fixed 7:2 for angles
+// by the number texts of model/number_text.h: valueText10 for every column, fixed 7:2 for angles
 // and the file's wavelength column, right-aligned integers for counts. blanks(n) below stands for
 // n spaces.
 
@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "driver/run_data.h"
-#include "input/model_data.h"
+#include "model/model_data.h"
 
 namespace lumora {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "input/number_text.h"
+#include "model/number_text.h"
 
 namespace lumora {
 namespace {

@@ -3,9 +3,9 @@
 // The program state the graphs read and write, handed over by the main window.
 
 #include "driver/run_data.h"
-#include "input/angle_grid.h"
-#include "input/model_data.h"
-#include "input/settings.h"
+#include "model/angle_grid.h"
+#include "model/model_data.h"
+#include "model/settings.h"
 #include "platform/services.h"
 
 namespace lumora {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "graphs/plot.h"
-#include "input/number_text.h"
+#include "model/number_text.h"
 
 namespace lumora::graphs {
 namespace {

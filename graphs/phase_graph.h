@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "driver/run_data.h"
-#include "input/angle_grid.h"
-#include "input/model_data.h"
+#include "model/angle_grid.h"
+#include "model/model_data.h"
 #include "platform/surface.h"
 
 namespace lumora::graphs {

@@ -4,7 +4,7 @@
 // run against size parameter or radius; one quantity or all four.
 
 #include "driver/run_data.h"
-#include "input/model_data.h"
+#include "model/model_data.h"
 #include "platform/surface.h"
 
 namespace lumora::graphs {

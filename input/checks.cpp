@@ -6,7 +6,7 @@
 #include <numbers>
 #include <string>
 
-#include "input/number_text.h"
+#include "model/number_text.h"
 
 namespace lumora {
 namespace {

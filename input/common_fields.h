@@ -6,7 +6,7 @@
 
 #include "input/field_form.h"
 #include "input/messages.h"
-#include "input/model_data.h"
+#include "model/model_data.h"
 #include "platform/dialog.h"
 
 namespace lumora {

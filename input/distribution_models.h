@@ -6,10 +6,10 @@
 #include <span>
 #include <string_view>
 
-#include "driver/distribution_setup.h"
+#include "model/distribution_setup.h"
 #include "input/field_form.h"
 #include "input/messages.h"
-#include "input/model_data.h"
+#include "model/model_data.h"
 #include "platform/console.h"
 
 namespace lumora {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "input/model_table.h"
-#include "input/text_to_number.h"
+#include "model/model_table.h"
+#include "model/text_to_number.h"
 
 namespace lumora {
 namespace {

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "input/angle_grid.h"
-#include "input/model_table.h"
-#include "input/text_to_number.h"
+#include "model/angle_grid.h"
+#include "model/model_table.h"
+#include "model/text_to_number.h"
 
 namespace lumora {
 namespace {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "input/model_dialogs.h"
-#include "input/model_table.h"
+#include "model/model_table.h"
 #include "input/options_dialog.h"
 #include "resources/ids.h"
 #include "shell/main_window.h"

@@ -1,6 +1,6 @@
 #include "shell/startup.h"
 
-#include "input/init_model_data.h"
+#include "model/init_model_data.h"
 #include "input/settings_file.h"
 #include "shell/messages.h"
 

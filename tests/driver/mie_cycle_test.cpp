@@ -7,7 +7,7 @@
 #include <numbers>
 
 #include "driver/mie_cycle.h"
-#include "input/angle_grid.h"
+#include "model/angle_grid.h"
 #include "platform/message_pump.h"
 
 namespace lumora::testing {

@@ -4,7 +4,7 @@
 
 #include "driver/report_pieces.h"
 #include "driver/run_messages.h"
-#include "input/init_model_data.h"
+#include "model/init_model_data.h"
 #include "layouts.h"
 
 namespace lumora::testing {

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "driver/distribution_setup.h"
+#include "model/distribution_setup.h"
 #include "driver/menu_state.h"
 #include "expected_text.h"
-#include "input/init_model_data.h"
+#include "model/init_model_data.h"
 #include "resources/catalog.h"
 #include "resources/ids.h"
 

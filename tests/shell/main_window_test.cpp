@@ -1,7 +1,7 @@
 #include <array>
 #include <cstdint>
 
-#include "input/model_table.h"
+#include "model/model_table.h"
 #include "shell/help_commands.h"
 #include "shell_fixture.h"
 

@@ -10,7 +10,7 @@
 #include <QMenuBar>
 #include <QScrollBar>
 
-#include "input/model_table.h"
+#include "model/model_table.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/scripted/temporary_folder.h"
 #include "resources/catalog.h"

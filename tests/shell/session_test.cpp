@@ -1,6 +1,6 @@
 #include <optional>
 
-#include "input/model_table.h"
+#include "model/model_table.h"
 
 #include "shell_fixture.h"
 

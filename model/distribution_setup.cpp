@@ -1,12 +1,12 @@
-#include "driver/distribution_setup.h"
+#include "model/distribution_setup.h"
 
 #include <cfloat>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
 
-#include "driver/gamma_function.h"
-#include "driver/power.h"
+#include "model/gamma_function.h"
+#include "model/power.h"
 
 namespace lumora {
 namespace {

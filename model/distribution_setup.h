@@ -20,7 +20,7 @@
 
 #include <optional>
 
-#include "input/model_data.h"
+#include "model/model_data.h"
 #include "platform/console.h"
 
 namespace lumora {

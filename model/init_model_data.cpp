@@ -1,4 +1,4 @@
-#include "input/init_model_data.h"
+#include "model/init_model_data.h"
 
 namespace lumora {
 

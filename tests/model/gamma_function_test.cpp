@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "driver/gamma_function.h"
+#include "model/gamma_function.h"
 #include "recording_console.h"
 
 namespace lumora {

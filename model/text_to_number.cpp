@@ -1,4 +1,4 @@
-#include "input/text_to_number.h"
+#include "model/text_to_number.h"
 
 #include <charconv>
 #include <system_error>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input/model_data.h"
+#include "model/model_data.h"
 
 namespace lumora {
 

@@ -1,9 +1,9 @@
-#include "input/model_table.h"
+#include "model/model_table.h"
 
 #include <cassert>
 
-#include "input/number_text.h"
-#include "input/text_to_number.h"
+#include "model/number_text.h"
+#include "model/text_to_number.h"
 
 namespace lumora {
 namespace {

@@ -1,4 +1,4 @@
-#include "input/angle_grid.h"
+#include "model/angle_grid.h"
 
 #include <algorithm>
 #include <cmath>

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "input/model_table.h"
-#include "input/number_text.h"
-#include "input/text_to_number.h"
+#include "model/model_table.h"
+#include "model/number_text.h"
+#include "model/text_to_number.h"
 
 namespace lumora {
 namespace {

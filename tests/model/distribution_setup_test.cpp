@@ -6,8 +6,8 @@
 #include <initializer_list>
 #include <numbers>
 
-#include "driver/distribution_setup.h"
-#include "driver/size_distribution.h"
+#include "model/distribution_setup.h"
+#include "model/size_distribution.h"
 #include "recording_console.h"
 
 namespace lumora {

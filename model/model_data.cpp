@@ -1,4 +1,4 @@
-#include "input/model_data.h"
+#include "model/model_data.h"
 
 #include <algorithm>
 #include <cassert>

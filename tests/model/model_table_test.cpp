@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "input/init_model_data.h"
+#include "model/init_model_data.h"
 
 namespace lumora {
 namespace {

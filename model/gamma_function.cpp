@@ -1,8 +1,8 @@
-#include "driver/gamma_function.h"
+#include "model/gamma_function.h"
 
 #include <string>
 
-#include "input/number_text.h"
+#include "model/number_text.h"
 
 namespace lumora {
 

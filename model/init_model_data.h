@@ -1,8 +1,8 @@
 #pragma once
 
-#include "input/angle_grid.h"
-#include "input/model_data.h"
-#include "input/settings.h"
+#include "model/angle_grid.h"
+#include "model/model_data.h"
+#include "model/settings.h"
 
 namespace lumora {
 

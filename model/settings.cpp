@@ -1,6 +1,6 @@
-#include "input/settings.h"
+#include "model/settings.h"
 
-#include "input/number_text.h"
+#include "model/number_text.h"
 
 namespace lumora {
 

@@ -1,8 +1,8 @@
-#include "driver/size_distribution.h"
+#include "model/size_distribution.h"
 
 #include <cmath>
 
-#include "driver/power.h"
+#include "model/power.h"
 
 namespace lumora {
 namespace {

@@ -5,7 +5,7 @@
 #include <cfloat>
 #include <string_view>
 
-#include "input/text_to_number.h"
+#include "model/text_to_number.h"
 
 namespace lumora {
 namespace {

@@ -1,4 +1,4 @@
-#include "input/number_text.h"
+#include "model/number_text.h"
 
 #include <algorithm>
 #include <cmath>

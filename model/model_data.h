@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "input/model_table.h"
+#include "model/model_table.h"
 
 namespace lumora {
 
@@ -30,7 +30,7 @@ struct ModelSelection {
 };
 
 // The eight derived constants c1..c8 of a size distribution; their meaning depends on the model
-// (see driver/distribution_setup.h).
+// (see model/distribution_setup.h).
 struct DistConstants {
     float c1, c2, c3, c4, c5, c6, c7, c8;
 };
