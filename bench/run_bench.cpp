@@ -95,10 +95,10 @@ struct Program {
     {
         const int row = rows::modifiedGammaFog;
         ParamTable& t = model.paramTable;
-        t.storeParam(row, 3, delta, realStoredText(delta));
-        t.storeParam(row, 4, static_cast<float>(nhalv), integerStoredText(nhalv));
+        t.storeParam(row, field::delta, delta, realStoredText(delta));
+        t.storeParam(row, field::nhalv, static_cast<float>(nhalv), integerStoredText(nhalv));
         model.selection = {ModelKind::sizeDistribution, static_cast<std::int16_t>(row), 5};
-        model.distConstants = setupModifiedGamma({t.paramValue(row, 9), t.paramValue(row, 10), t.paramValue(row, 11)},
+        model.distConstants = setupModifiedGamma({t.paramValue(row, field::rc), t.paramValue(row, field::alpha), t.paramValue(row, field::gamma)},
                                                  qt.services().console)
                                   .constants;
         settings.NANG = NANG;

@@ -43,7 +43,7 @@ private:
     RunOutcome stopPath();
     RunOutcome writeFailure();
 
-    float field(int number) const { return c_.model.paramTable.paramValue(row(), number); }
+    float value(int field) const { return c_.model.paramTable.paramValue(row(), field); }
     int row() const { return c_.model.selection.modelRow; }
     ModelKind kind() const { return c_.model.selection.modelKind; }
     std::int16_t& NANG() { return c_.settings.NANG; }
@@ -105,12 +105,12 @@ RunOutcome Run::execute()
     flags_.sizeGraphReady = false;
 
     const ParamTable& table = c_.model.paramTable;
-    v_.M = field(7);
-    v_.K = field(8);
-    v_.wavelength = field(6);
-    v_.wavelengthField = table.paramText(row(), 6);
-    v_.mField = table.paramText(row(), 7);
-    v_.kField = table.paramText(row(), 8);
+    v_.M = value(field::m);
+    v_.K = value(field::k);
+    v_.wavelength = value(field::wavelength);
+    v_.wavelengthField = table.paramText(row(), field::wavelength);
+    v_.mField = table.paramText(row(), field::m);
+    v_.kField = table.paramText(row(), field::k);
     prepareRunTexts(v_);
     if (writer_.failed()) return writeFailure();
 
@@ -128,7 +128,7 @@ RunOutcome Run::execute()
 std::optional<RunOutcome> Run::oneSizeParameter()
 {
     flags_.runInProgress = true;
-    v_.X = field(1);
+    v_.X = value(field::first);
     headingLines();
     mie();
     if (flags_.stopRequested) return stopPath();
@@ -148,9 +148,9 @@ std::optional<RunOutcome> Run::oneSizeParameter()
 std::optional<RunOutcome> Run::sizeParameterRange()
 {
     flags_.runInProgress = true;
-    sizes_.sizeCount = roundToInt16(field(4));
-    const float X0 = field(1);
-    const float dX = field(3);
+    sizes_.sizeCount = roundToInt16(value(field::count));
+    const float X0 = value(field::first);
+    const float dX = value(field::step);
     if (c_.settings.crossSectionOption) {
         if (c_.messageBoxes.show(optionConflictBox(owner_)) != Answer::Yes) {
             if (c_.resetCommand) c_.resetCommand();
@@ -185,9 +185,9 @@ std::optional<RunOutcome> Run::sizeParameterRange()
 std::optional<RunOutcome> Run::radii()
 {
     flags_.runInProgress = true;
-    sizes_.sizeCount = roundToInt16(field(4));
-    const float R0 = field(1);
-    const float dR = field(3);
+    sizes_.sizeCount = roundToInt16(value(field::count));
+    const float R0 = value(field::first);
+    const float dR = value(field::step);
     const bool crossSections = c_.settings.crossSectionOption;
     headingLines();
     sizes_.storedRows = 0;
@@ -227,14 +227,14 @@ std::optional<RunOutcome> Run::distribution()
     IntegrationInput input;
     input.modelRow = row();
     input.constants = c_.model.distConstants;
-    input.rMin = field(1);
-    input.rMax = field(2);
+    input.rMin = value(field::rMin);
+    input.rMax = value(field::rMax);
     input.wavelength = v_.wavelength;
     input.M = v_.M;
     input.K = v_.K;
-    input.delta = field(3);
-    input.NHALV = roundToInt16(field(4));
-    input.N = field(5);
+    input.delta = value(field::delta);
+    input.NHALV = roundToInt16(value(field::nhalv));
+    input.N = value(field::numberDensity);
     const IntegrationResult result =
         distributionIntegration(input, control_, c_.angles, NANG(), v_.IERR, c_.messageBoxes, owner_);
     v_.results = result.crossSections;

@@ -6,14 +6,12 @@
 #include "input/checks.h"
 #include "input/edit_reading.h"
 #include "input/settings_file.h"
+#include "resources/ids.h"
 
 namespace lumora::graphs {
 namespace {
 
-namespace control {
-inline constexpr platform::ControlId x = 101;
-inline constexpr platform::ControlId y = 102;
-}  // namespace control
+namespace control = resources::control::printSetting;
 
 struct PairFields {
     std::string_view dialog;

@@ -6,20 +6,12 @@
 
 #include "input/checks.h"
 #include "input/field_form.h"
+#include "resources/ids.h"
 
 namespace lumora {
 namespace {
 
-// Table fields of the single-particle rows.
-namespace field {
-inline constexpr int first = 1;      // X, the radius, Xmin or Rmin
-inline constexpr int last = 2;       // Xmax or Rmax
-inline constexpr int step = 3;       // DX or DR
-inline constexpr int count = 4;      // the number of sizes of a range
-inline constexpr int wavelength = 6;
-inline constexpr int m = 7;
-inline constexpr int k = 8;
-}  // namespace field
+using namespace resources::control;
 
 // The number of sizes of a range: trunc((last - first) / step) + 1, from the 32-bit values in
 // double. step > 0.
@@ -60,7 +52,8 @@ private:
     std::span<const FieldControl> controls_;
 };
 
-constexpr FieldControl sizeParameterControls[] = {{101, field::first}, {102, field::m}, {103, field::k}};
+constexpr FieldControl sizeParameterControls[] = {
+    {sizeParameter::x, field::first}, {sizeParameter::m, field::m}, {sizeParameter::k, field::k}};
 
 class SizeParameterDialog final : public CaseDialog {
 public:
@@ -82,7 +75,7 @@ private:
 
 // Fields 3 and 4 of the row (increment 0, one radius) are never written.
 constexpr FieldControl radiusControls[] = {
-    {101, field::first}, {102, field::wavelength}, {103, field::m}, {104, field::k}};
+    {radius::r, field::first}, {radius::wavelength, field::wavelength}, {radius::m, field::m}, {radius::k, field::k}};
 
 class RadiusDialog final : public CaseDialog {
 public:
@@ -115,7 +108,9 @@ private:
 };
 
 constexpr FieldControl sizeRangeControls[] = {
-    {101, field::first}, {102, field::last}, {103, field::step}, {104, field::m}, {105, field::k}};
+    {sizeParameterRange::xMin, field::first}, {sizeParameterRange::xMax, field::last},
+    {sizeParameterRange::dx, field::step},     {sizeParameterRange::m, field::m},
+    {sizeParameterRange::k, field::k}};
 
 class SizeRangeDialog final : public RangeDialog {
 public:
@@ -134,8 +129,9 @@ private:
     }
 };
 
-constexpr FieldControl radiusRangeControls[] = {{101, field::first}, {102, field::last}, {103, field::step},
-                                                {104, field::wavelength}, {105, field::m}, {106, field::k}};
+constexpr FieldControl radiusRangeControls[] = {
+    {radiusRange::rMin, field::first},       {radiusRange::rMax, field::last}, {radiusRange::dr, field::step},
+    {radiusRange::wavelength, field::wavelength}, {radiusRange::m, field::m},     {radiusRange::k, field::k}};
 
 class RadiusRangeDialog final : public RangeDialog {
 public:

@@ -1,5 +1,7 @@
 #include "input/data_entry_dialog.h"
 
+#include "resources/ids.h"
+
 namespace lumora {
 
 DialogServices dialogServices(const platform::Services& services, platform::WindowHandle mainWindow,
@@ -12,15 +14,15 @@ DialogServices dialogServices(const platform::Services& services, platform::Wind
 void DataEntryProcedure::command(platform::Dialog& dialog, platform::ControlId id)
 {
     switch (id) {
-        case helpButtonId:
+        case resources::control::help:
             services_.help.showIndex(services_.helpFilePath, services_.mainWindow);
             break;
-        case platform::cancelId:
+        case resources::control::cancel:
             cancel();
-            dialog.end(platform::cancelId);
+            dialog.end(resources::control::cancel);
             break;
-        case platform::okId:
-            if (accept(dialog)) dialog.end(platform::okId);
+        case resources::control::ok:
+            if (accept(dialog)) dialog.end(resources::control::ok);
             break;
         default:
             break;

@@ -26,8 +26,6 @@ struct DialogServices {
 DialogServices dialogServices(const platform::Services& services, platform::WindowHandle mainWindow,
                               std::string helpFilePath);
 
-inline constexpr platform::ControlId helpButtonId = 510;
-
 // "&Help!" opens the help index and leaves the dialog as it is; Cancel closes it; OK closes it
 // only when accept() says so, and otherwise leaves the fields as the user typed them.
 class DataEntryProcedure : public platform::DialogProcedure {

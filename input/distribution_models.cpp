@@ -1,24 +1,12 @@
 #include "input/distribution_models.h"
 
 #include "input/checks.h"
+#include "resources/ids.h"
 
 namespace lumora {
 namespace {
 
-// Table fields of the models' own parameters.
-namespace field {
-inline constexpr int rBar = 9;
-inline constexpr int sigma = 10;
-inline constexpr int pwr = 11;
-inline constexpr int a = 9;
-inline constexpr int b = 10;
-inline constexpr int q = 11;
-inline constexpr int exponent = 9;
-inline constexpr int rc = 9;
-inline constexpr int alpha = 10;
-inline constexpr int gamma = 11;
-inline constexpr int rainRate = 9;
-}  // namespace field
+namespace control = resources::control::distribution;
 
 // R-BAR and SIGMA of the log-normal shape, shared by the log-normal and the hybrid models. SIGMA
 // = 1 is refused too: its logarithm, 0, divides the shape's constants.
@@ -31,7 +19,7 @@ bool judgeLogNormalShape(const FieldReading& own, const MessageOwner& owner)
 }
 
 class LogNormal final : public DistributionModel {
-    static constexpr FieldControl own_[] = {{110, field::rBar}, {111, field::sigma}};
+    static constexpr FieldControl own_[] = {{control::rBar, field::rBar}, {control::sigma, field::sigma}};
 
 public:
     std::string_view resource() const override { return "ID_1"; }
@@ -50,13 +38,13 @@ public:
         DistributionModel::storeCommon(model, common, setup);
         ParamTable& table = model.paramTable;
         const int row = model.selection.modelRow;
-        if (setup.rMin) table.storeParam(row, 1, *setup.rMin, table.paramText(row, 1));
-        if (setup.rMax) table.storeParam(row, 2, *setup.rMax, table.paramText(row, 2));
+        if (setup.rMin) table.storeParam(row, field::rMin, *setup.rMin, table.paramText(row, field::rMin));
+        if (setup.rMax) table.storeParam(row, field::rMax, *setup.rMax, table.paramText(row, field::rMax));
     }
 };
 
 class DoubleExponential final : public DistributionModel {
-    static constexpr FieldControl own_[] = {{112, field::q}, {110, field::a}, {111, field::b}};
+    static constexpr FieldControl own_[] = {{control::q, field::q}, {control::a, field::a}, {control::b, field::b}};
 
 public:
     std::string_view resource() const override { return "ID_2"; }
@@ -74,7 +62,7 @@ public:
 };
 
 class PowerLaw final : public DistributionModel {
-    static constexpr FieldControl own_[] = {{111, field::exponent}};
+    static constexpr FieldControl own_[] = {{control::exponent, field::exponent}};
 
 public:
     std::string_view resource() const override { return "ID_3"; }
@@ -88,7 +76,7 @@ public:
 // The modified gamma distribution and the fog model, which differ only in the meaning of field 5.
 // GAMMA = 0 is refused: the mean-volume arguments divide by it.
 class ModifiedGamma final : public DistributionModel {
-    static constexpr FieldControl own_[] = {{111, field::alpha}, {112, field::gamma}, {110, field::rc}};
+    static constexpr FieldControl own_[] = {{control::alpha, field::alpha}, {control::gamma, field::gamma}, {control::rc, field::rc}};
 
 public:
     explicit ModifiedGamma(std::string_view resource) : resource_(resource) {}
@@ -111,7 +99,7 @@ private:
 
 // The rain model fixes its range and computes its number density, so it asks about neither.
 class MarshallPalmer final : public DistributionModel {
-    static constexpr FieldControl own_[] = {{110, field::rainRate}};
+    static constexpr FieldControl own_[] = {{control::rainRate, field::rainRate}};
 
 public:
     std::string_view resource() const override { return "ID_8"; }
@@ -138,7 +126,7 @@ public:
 // The entered R-MIN is the junction radius of the log-normal body and the power-law tail; the
 // integration starts at 0. A junction radius of 0 or less is refused: its logarithm is needed.
 class Hybrid final : public DistributionModel {
-    static constexpr FieldControl own_[] = {{110, field::rBar}, {111, field::sigma}, {112, field::pwr}};
+    static constexpr FieldControl own_[] = {{control::rBar, field::rBar}, {control::sigma, field::sigma}, {control::pwr, field::pwr}};
 
 public:
     std::string_view resource() const override { return "ID_9"; }
@@ -158,7 +146,7 @@ public:
     void storeCommon(ModelData& model, const CommonValues& common, const DistributionSetup& setup) const override
     {
         DistributionModel::storeCommon(model, common, setup);
-        model.paramTable.storeParam(model.selection.modelRow, 1, 0.0f, "0.0");
+        model.paramTable.storeParam(model.selection.modelRow, field::rMin, 0.0f, "0.0");
     }
 };
 

@@ -3,15 +3,12 @@
 #include "input/checks.h"
 #include "input/edit_reading.h"
 #include "input/settings_file.h"
+#include "resources/ids.h"
 
 namespace lumora {
 namespace {
 
-namespace control {
-inline constexpr platform::ControlId crossSections = 101;
-inline constexpr platform::ControlId ncheck = 103;
-inline constexpr platform::ControlId nang = 105;
-}  // namespace control
+namespace control = resources::control::options;
 
 class OptionsDialog final : public DataEntryProcedure {
 public:

@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <numbers>
 
+#include "scatcal/miegxf.h"
+
 namespace lumora {
 
-inline constexpr int maxAngles = 181;
+inline constexpr int maxAngles = SCATCAL_MAX_ANGLES;  // what MIEGXF's arrays hold
 inline constexpr double fullCircleDegrees = 360.0;
 inline constexpr double degreesToRadians = std::numbers::pi / 180.0;
 

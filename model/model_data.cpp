@@ -50,14 +50,14 @@ CommonFieldsForEdit loadRowForEdit(const ModelData& model)
     CommonFieldsForEdit edit;
     for (int field = 1; field <= 8; ++field) edit.texts[static_cast<std::size_t>(field - 1)] = table.paramText(row, field);
     CommonValues& v = edit.values;
-    v.rMin = table.paramValue(row, 1);
-    v.rMax = table.paramValue(row, 2);
-    v.delta = table.paramValue(row, 3);
-    v.nhalv = roundToInt16(table.paramValue(row, 4));
-    v.numberDensity = table.paramValue(row, 5);
-    v.wavelength = table.paramValue(row, 6);
-    v.m = table.paramValue(row, 7);
-    v.k = table.paramValue(row, 8);
+    v.rMin = table.paramValue(row, field::rMin);
+    v.rMax = table.paramValue(row, field::rMax);
+    v.delta = table.paramValue(row, field::delta);
+    v.nhalv = roundToInt16(table.paramValue(row, field::nhalv));
+    v.numberDensity = table.paramValue(row, field::numberDensity);
+    v.wavelength = table.paramValue(row, field::wavelength);
+    v.m = table.paramValue(row, field::m);
+    v.k = table.paramValue(row, field::k);
     return edit;
 }
 
@@ -69,7 +69,7 @@ void storeRowFromEdit(ModelData& model, const CommonValues& values)
     storeReal(1, values.rMin);
     storeReal(2, values.rMax);
     storeReal(3, values.delta);
-    table.storeParam(row, 4, values.nhalv, integerStoredText(values.nhalv));
+    table.storeParam(row, field::nhalv, values.nhalv, integerStoredText(values.nhalv));
     storeReal(5, values.numberDensity);
     storeReal(6, values.wavelength);
     storeReal(7, values.m);

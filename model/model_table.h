@@ -31,6 +31,38 @@ inline constexpr int sizeParameterRange = 11;
 inline constexpr int radiusRange = 12;
 }  // namespace rows
 
+// The fields of a row by what they hold. Fields 6 to 8 mean the same in every row; the others
+// depend on the row's model.
+namespace field {
+// The single-particle rows.
+inline constexpr int first = 1;  // X, the radius, Xmin or Rmin
+inline constexpr int last = 2;   // Xmax or Rmax
+inline constexpr int step = 3;   // DX or DR
+inline constexpr int count = 4;  // the number of sizes of a range
+// The size-distribution rows.
+inline constexpr int rMin = 1;
+inline constexpr int rMax = 2;
+inline constexpr int delta = 3;          // the integration's exit tolerance
+inline constexpr int nhalv = 4;          // NHALV, the most interval halvings
+inline constexpr int numberDensity = 5;  // N, or the liquid water content of the fog model
+// Every row.
+inline constexpr int wavelength = 6;
+inline constexpr int m = 7;  // real part of the refractive index
+inline constexpr int k = 8;  // imaginary part
+// The distributions' own parameters, 9 to 11.
+inline constexpr int rBar = 9;  // log-normal and hybrid
+inline constexpr int sigma = 10;
+inline constexpr int pwr = 11;  // hybrid
+inline constexpr int a = 9;     // double exponential
+inline constexpr int b = 10;
+inline constexpr int q = 11;
+inline constexpr int exponent = 9;  // power law
+inline constexpr int rc = 9;        // modified gamma and fog
+inline constexpr int alpha = 10;
+inline constexpr int gamma = 11;
+inline constexpr int rainRate = 9;  // Marshall-Palmer
+}  // namespace field
+
 class ParamTable {
 public:
     // row in 1..paramRows, field in 1..paramFields (checked by assertion).

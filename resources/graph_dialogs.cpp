@@ -13,7 +13,7 @@ constexpr Column settingColumn{6, 80, 90, 60};
 
 // Two numbers of a graph's print settings, X over Y.
 constexpr auto settingFields(std::string_view xLabel, std::string_view yLabel) {
-    return join(fieldRows(std::array<Field, 2>{{{101, xLabel}, {102, yLabel}}}, settingColumn, 8, 18),
+    return join(fieldRows(std::array<Field, 2>{{{control::printSetting::x, xLabel}, {control::printSetting::y, yLabel}}}, settingColumn, 8, 18),
                 buttonRow(okCancel, settingWidth, 46));
 }
 
