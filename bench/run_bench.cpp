@@ -60,6 +60,14 @@ public:
     platform::Answer show(const platform::MessageBoxRequest&) override { return platform::Answer::Ok; }
 };
 
+// Menus are not measured: the run's start and end go unheard.
+class NoMenus final : public RunListener {
+public:
+    void runStarted() override {}
+    void runDeclined() override {}
+    void runEnded(GraphOffers) override {}
+};
+
 class MemoryFile final : public ReportFile {
 public:
     std::optional<std::string> append(std::string_view text) override
@@ -111,7 +119,7 @@ struct Program {
         lines.clear();
         file.bytes.clear();
         data.counters = {};
-        RunContext context{model, settings, angles, data, lines, file, dataChanged, viewPageLines, {}, *window, boxes, pump};
+        RunContext context{model, settings, angles, data, lines, file, dataChanged, viewPageLines, menus, *window, boxes, pump};
         runCommand(context);
     }
 
@@ -126,6 +134,7 @@ struct Program {
     ReportLines lines;
     MemoryFile file;
     NoBoxes boxes;
+    NoMenus menus;
     bool dataChanged = false;
     std::int16_t viewPageLines = 22;
 };

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "driver/integration.h"
-#include "driver/menu_state.h"
 #include "driver/mie_cycle.h"
 #include "driver/report_pieces.h"
 #include "driver/run_messages.h"
@@ -70,12 +69,9 @@ private:
     void repeatHeading();
     void updateView();
 
-    // The menus hold while the run goes on, and offer what it leaves behind when it ends.
-    void holdMenus();
-    void releaseMenus();
-    void showMenus();
-    void offerSizeGraphs() { c_.run.offers.sizeGraphs = true; }
-    void offerPhaseGraph() { c_.run.offers.phaseGraph = true; }
+    void offerSizeGraphs() { graphOffers_.sizeGraphs = true; }
+    void offerPhaseGraph() { graphOffers_.phaseGraph = true; }
+    void ended() { c_.listener.runEnded(graphOffers_); }
 
     RunContext& c_;
     RunFlags& flags_;
@@ -85,6 +81,7 @@ private:
     ReportWriter writer_;
     CycleControl control_;
     platform::WindowHandle owner_;
+    GraphOffers graphOffers_;
 };
 
 RunOutcome Run::execute()
@@ -94,7 +91,7 @@ RunOutcome Run::execute()
         c_.messageBoxes.show(noModelBox(owner_));
         return RunOutcome::noModel;
     }
-    holdMenus();
+    c_.listener.runStarted();
 
     flags_.runInProgress = false;
     if (counters_.lastLineNo == 0) counters_.lastLineNo = -1;
@@ -153,9 +150,9 @@ std::optional<RunOutcome> Run::sizeParameterRange()
     const float dX = value(field::step);
     if (c_.settings.crossSectionOption) {
         if (c_.messageBoxes.show(optionConflictBox(owner_)) != Answer::Yes) {
-            if (c_.resetCommand) c_.resetCommand();
+            c_.listener.runDeclined();
             flags_.runInProgress = false;
-            releaseMenus();
+            ended();
             return RunOutcome::declined;
         }
         c_.settings.crossSectionOption = false;
@@ -282,7 +279,7 @@ RunOutcome Run::completed()
     }
     c_.mainWindow.invalidate(platform::Erase::Yes);
     c_.mainWindow.updateNow();
-    releaseMenus();
+    ended();
     return RunOutcome::completed;
 }
 
@@ -290,7 +287,7 @@ RunOutcome Run::stopPath()
 {
     flags_.runInProgress = false;
     flags_.stopRequested = false;
-    releaseMenus();
+    ended();
     return RunOutcome::stopped;
 }
 
@@ -299,7 +296,7 @@ RunOutcome Run::writeFailure()
     c_.messageBoxes.show(reportFileFailureBox(owner_, writer_.path(), writer_.reason()));
     flags_.runInProgress = false;
     flags_.stopRequested = false;
-    releaseMenus();
+    ended();
     return RunOutcome::reportFileFailed;
 }
 
@@ -373,25 +370,6 @@ void Run::updateView()
     // A new line does not invalidate the view by itself.
     c_.mainWindow.invalidate(platform::Erase::No);
     c_.mainWindow.updateNow();
-}
-
-void Run::holdMenus()
-{
-    c_.run.offers = {.runActive = true};
-    showMenus();
-}
-
-void Run::releaseMenus()
-{
-    c_.run.offers.runActive = false;
-    c_.run.offers.report = true;
-    showMenus();
-}
-
-void Run::showMenus()
-{
-    if (platform::Menu* bar = c_.mainWindow.menu())
-        applyMenuState(*bar, menuStateFor(c_.run.offers, c_.model.selection.modelMenuPosition));
 }
 
 }  // namespace

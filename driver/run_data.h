@@ -91,19 +91,8 @@ struct RunValues {
     std::string kText = "          ";           // valueText10 of K
 };
 
-// What the main window's menus offer (driver/menu_state.h draws them from this). A run clears
-// the graph offers and holds the menus when it starts, and offers what it leaves behind when it
-// ends; Reset and New clear everything.
-struct MenuOffers {
-    bool runActive = false;   // a run holds the menus, from its start to its end
-    bool report = false;      // Save, Save as and Print: a run has ended
-    bool sizeGraphs = false;  // the four size graphs and All Four
-    bool phaseGraph = false;  // the phase-function graph
-};
-
 struct RunData {
     RunFlags flags;
-    MenuOffers offers;
     RunCounters counters;
     SizeResults sizeResults;
     RunValues values;

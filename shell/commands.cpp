@@ -6,7 +6,7 @@
 #include "shell/main_window.h"
 #include "shell/results_printing.h"
 #include "shell/save_command.h"
-#include "shell/session_commands.h"
+#include "shell/run_commands.h"
 
 namespace lumora::shell {
 

@@ -1,10 +1,9 @@
 #include "shell/main_window.h"
 
-#include "driver/menu_state.h"
 #include "shell/commands.h"
 #include "shell/help_commands.h"
 #include "shell/messages.h"
-#include "shell/session_commands.h"
+#include "shell/run_commands.h"
 
 namespace lumora::shell {
 namespace {
@@ -39,7 +38,6 @@ MainWindow::MainWindow(platform::Services& services, ProgramState& state, std::u
     view_.setUpScroller(scroller());
     graphs_ = std::make_unique<Graphs>(GraphsContext{services, handle(), state.run, state.model, state.settings,
                                                      state.print, state.angles, view_.lineHeight()});
-    state_.run.offers = MenuOffers{};
     refreshMenus();
     state_.run.counters = RunCounters{};
     state_.settings.NANG = 37;
@@ -71,7 +69,7 @@ void MainWindow::keyDown(platform::Key key) { ResultsView::scrollForKey(key, scr
 bool MainWindow::canClose() { return closeAllowed(*this); }
 
 void MainWindow::refreshMenus() {
-    applyMenuState(*window_->menu(), menuStateFor(state_.run.offers, state_.model.selection.modelMenuPosition));
+    applyMenuState(*window_->menu(), menuStateFor(offers_, state_.model.selection.modelMenuPosition));
 }
 
 void MainWindow::endKeepingReport(int status) {

@@ -19,6 +19,7 @@
 #include "model/settings.h"
 #include "platform/scripted/scripted_platform.h"
 #include "platform/scripted/temporary_folder.h"
+#include "shell/menu_state.h"
 #include "reference.h"
 
 namespace lumora::testing {
@@ -46,6 +47,22 @@ public:
 
     std::vector<platform::CommandId> commands;
     int paints = 0;
+
+private:
+    RunHarness& harness_;
+};
+
+// The main window's part in a run: its menus as the run holds and releases them, and a Reset
+// that clears the view, the counters and the graph flags.
+class RunListenerStub final : public RunListener {
+public:
+    explicit RunListenerStub(RunHarness& harness) : harness_(harness) {}
+    void runStarted() override;
+    void runDeclined() override;
+    void runEnded(GraphOffers graphs) override;
+    void showMenus();
+
+    MenuOffers offers;
 
 private:
     RunHarness& harness_;
@@ -84,6 +101,7 @@ public:
     platform::scripted::TemporaryFolder folder;
     platform::scripted::ScriptedPlatform ui;
     MainWindowStub handler{*this};
+    RunListenerStub listener{*this};
     std::unique_ptr<platform::Window> window;
 
     ModelData model;

@@ -1,4 +1,4 @@
-#include "driver/menu_state.h"
+#include "shell/menu_state.h"
 
 #include <array>
 

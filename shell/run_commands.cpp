@@ -1,4 +1,4 @@
-#include "shell/session_commands.h"
+#include "shell/run_commands.h"
 
 #include "driver/run_command.h"
 #include "shell/main_window.h"
@@ -9,6 +9,26 @@ namespace lumora::shell {
 namespace {
 
 using platform::Answer;
+
+// The main window's menus through a run: held while it computes, then offering the report and
+// the graphs its results allow.
+class RunMenus final : public RunListener {
+public:
+    explicit RunMenus(MainWindow& window) : window_(window) {}
+
+    void runStarted() override {
+        window_.menuOffers() = {.runActive = true};
+        window_.refreshMenus();
+    }
+    void runDeclined() override { resetCommand(window_); }
+    void runEnded(GraphOffers graphs) override {
+        window_.menuOffers() = {.report = true, .sizeGraphs = graphs.sizeGraphs, .phaseGraph = graphs.phaseGraph};
+        window_.refreshMenus();
+    }
+
+private:
+    MainWindow& window_;
+};
 
 // True when a calculation is running; the user's answer then sets stopRequested.
 bool askToAbortRun(MainWindow& window) {
@@ -37,6 +57,7 @@ void stopCommand(MainWindow& window) { askToAbortRun(window); }
 void runModelCommand(MainWindow& window) {
     ProgramState& state = window.state();
     platform::Services& services = window.services();
+    RunMenus menus(window);
     RunContext context{state.model,
                        state.settings,
                        state.angles,
@@ -45,7 +66,7 @@ void runModelCommand(MainWindow& window) {
                        window.reportFile(),
                        window.dataChanged(),
                        window.viewPageLines(),
-                       [&window] { resetCommand(window); },
+                       menus,
                        window.window(),
                        services.messageBoxes,
                        services.pump};
@@ -59,7 +80,7 @@ void resetCommand(MainWindow& window) {
     window.dataChanged() = false;
     window.scroller().scrollTo(0, 0);
     window.graphs().reset();
-    run.offers = MenuOffers{};
+    window.menuOffers() = MenuOffers{};
     window.refreshMenus();
     window.window().invalidate(platform::Erase::Yes);
     window.window().updateNow();
