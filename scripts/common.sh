@@ -9,8 +9,9 @@ LUMORA_BUILD_PACKAGES=(
   qt6-base-dev fonts-dejavu-core
 )
 
-# What the tests need besides: pdftotext reads back the PDF files the printer tests write.
-LUMORA_TEST_PACKAGES=(poppler-utils)
+# What the tests need besides: pdftotext reads back the PDF files the printer tests write, and
+# clang compiles the tree a second way.
+LUMORA_TEST_PACKAGES=(poppler-utils clang)
 
 # A virtual X server for machines without a display, and a keyboard for the program's smoke test.
 LUMORA_DISPLAY_PACKAGES=(xvfb xauth xdotool)
