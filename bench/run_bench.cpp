@@ -183,7 +183,7 @@ void BM_WorstSlice(benchmark::State& state)
     double longest = 0;
     for (auto _ : state) {
         float X = X0, M = M0, K = K0;
-        Efficiencies q;
+        ScatteringResults q;
         meter.restart();
         mieCycle(control, M, K, X, q, angles, NANG, IERR);
         longest = std::max(longest, meter.longestMs());

@@ -51,7 +51,7 @@ private:
     float X_ = 0.0f;
     float M_ = in_.M;
     float K_ = in_.K;
-    Efficiencies q_;
+    ScatteringResults q_;
     bool positiveIerr_ = false;
 };
 
@@ -87,9 +87,9 @@ IntegrationResult Integration::run(platform::MessageBoxes& boxes, platform::Wind
         if (!n) return abort();
         const float G = stored(pi * *n * r * r);
         V = stored(endPointVolume * *n * r * r * r);
-        SE = stored(q_.QEXT * G);
-        SS = stored(q_.QSCA * G);
-        SB = stored(q_.QBAK * G);
+        SE = stored(q_.ext * G);
+        SS = stored(q_.sca * G);
+        SB = stored(q_.bak * G);
         for (std::size_t j = 0; j < count_; ++j) {
             A[j] = stored(angles_.PFN[j] * *n);
             B[j] = stored(angles_.I1[j] * *n);
@@ -106,9 +106,9 @@ IntegrationResult Integration::run(platform::MessageBoxes& boxes, platform::Wind
         if (!n) return abort();
         const float G = stored(pi * *n * r * r);
         V = stored((endPointVolume * *n * r * r * r + V) * H * 0.5);
-        SE = stored((q_.QEXT * G + SE) * H * 0.5);
-        SS = stored((q_.QSCA * G + SS) * H * 0.5);
-        SB = stored((q_.QBAK * G + SB) * H * 0.5);
+        SE = stored((q_.ext * G + SE) * H * 0.5);
+        SS = stored((q_.sca * G + SS) * H * 0.5);
+        SB = stored((q_.bak * G + SB) * H * 0.5);
         for (std::size_t j = 0; j < count_; ++j) {
             A[j] = stored((angles_.PFN[j] * *n + A[j]) * H * 0.5);
             B[j] = stored((angles_.I1[j] * *n + B[j]) * H * 0.5);
@@ -137,9 +137,9 @@ IntegrationResult Integration::run(platform::MessageBoxes& boxes, platform::Wind
             ++result.radiiUsed;
             const float G = stored(pi * *n * r * r);
             VM = stored(VM + interiorVolume * *n * r * r * r);
-            SEM = stored(SEM + static_cast<double>(q_.QEXT) * G);
-            SSM = stored(SSM + static_cast<double>(q_.QSCA) * G);
-            SBM = stored(SBM + static_cast<double>(q_.QBAK) * G);
+            SEM = stored(SEM + static_cast<double>(q_.ext) * G);
+            SSM = stored(SSM + static_cast<double>(q_.sca) * G);
+            SBM = stored(SBM + static_cast<double>(q_.bak) * G);
             for (std::size_t j = 0; j < count_; ++j) {
                 AM[j] = stored(AM[j] + static_cast<double>(angles_.PFN[j]) * *n);
                 BM[j] = stored(BM[j] + static_cast<double>(angles_.I1[j]) * *n);
@@ -181,15 +181,15 @@ IntegrationResult Integration::run(platform::MessageBoxes& boxes, platform::Wind
     const float s = stored(quotient(1.0e-8, total));
     result.numberFactor =
         in_.modelRow == rows::modifiedGammaFog ? stored(quotient(in_.N * total, newV) * 1.0e6) : in_.N;
-    Efficiencies& c = result.crossSections;
-    c.QEXT = stored(static_cast<double>(newSE) * s * result.numberFactor);
-    c.QSCA = stored(static_cast<double>(newSS) * s * result.numberFactor);
-    c.QBAK = stored(static_cast<double>(newSB) * s * result.numberFactor);
-    c.QABS = c.QEXT - c.QSCA;
-    if (c.QABS < 0.0f || c.QABS < 1.0e-5 * c.QEXT) c.QABS = 0.0f;
+    ScatteringResults& c = result.crossSections;
+    c.ext = stored(static_cast<double>(newSE) * s * result.numberFactor);
+    c.sca = stored(static_cast<double>(newSS) * s * result.numberFactor);
+    c.bak = stored(static_cast<double>(newSB) * s * result.numberFactor);
+    c.abs = c.ext - c.sca;
+    if (c.abs < 0.0f || c.abs < 1.0e-5 * c.ext) c.abs = 0.0f;
 
     const double wavelength = in_.wavelength;
-    const float F = stored(quotient(wavelength * wavelength, piSquared * c.QSCA * 4.0));
+    const float F = stored(quotient(wavelength * wavelength, piSquared * c.sca * 4.0));
     for (std::size_t j = 0; j < count_; ++j) {
         angles_.PFN[j] = stored(static_cast<double>(A[j]) * s * F);
         angles_.I1[j] = stored(static_cast<double>(B[j]) * s * F);

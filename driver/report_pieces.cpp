@@ -16,9 +16,9 @@ const std::string sizeUnderline = " --------- --------- --------- --------- ----
 const std::string distributionTitle = "  Waveln.     Cext      Csca      Cabs      Cbak       M         K";
 const std::string distributionDashes = " --------- --------- --------- --------- --------- --------- ----------";
 
-std::string results(const Efficiencies& q)
+std::string results(const ScatteringResults& q)
 {
-    return valueText10(q.QEXT) + valueText10(q.QSCA) + valueText10(q.QABS) + valueText10(q.QBAK);
+    return valueText10(q.ext) + valueText10(q.sca) + valueText10(q.abs) + valueText10(q.bak);
 }
 
 std::string text(const ParamTable& table, int row, int field) { return table.paramText(row, field); }
@@ -80,12 +80,12 @@ std::vector<std::string> radiusHeading(bool crossSections)
             " --------- --------- --------- --------- ---------  ----- --------- ---------" + blanks(1)};
 }
 
-std::string sizeParameterRow(float X, const Efficiencies& q, const RunValues& values)
+std::string sizeParameterRow(float X, const ScatteringResults& q, const RunValues& values)
 {
     return valueText10(X) + results(q) + values.mText + values.kText + blanks(8);
 }
 
-std::string radiusRow(float R, const Efficiencies& q, const RunValues& values)
+std::string radiusRow(float R, const ScatteringResults& q, const RunValues& values)
 {
     return valueText10(R) + results(q) + values.wavelengthFixed + values.mText + values.kText + blanks(1);
 }
@@ -103,7 +103,7 @@ std::string angularRow(float thetaDegrees, float I1, float I2, float PFN)
 
 std::vector<std::string> distributionHeading() { return {distributionTitle + blanks(2), distributionDashes}; }
 
-std::string distributionRow(const Efficiencies& q, const RunValues& values)
+std::string distributionRow(const ScatteringResults& q, const RunValues& values)
 {
     return values.wavelengthText + results(q) + values.mText + values.kText + blanks(1);
 }
@@ -172,17 +172,17 @@ std::vector<std::string> viewHeadingLines(ModelKind kind, bool crossSections, st
     return lines;
 }
 
-std::string viewSizeParameterRow(float X, const Efficiencies& q, const RunValues& values)
+std::string viewSizeParameterRow(float X, const ScatteringResults& q, const RunValues& values)
 {
     return valueText10(X) + results(q) + values.mText + values.kText + rowEnd;
 }
 
-std::string viewRadiusRow(float R, const Efficiencies& q, const RunValues& values)
+std::string viewRadiusRow(float R, const ScatteringResults& q, const RunValues& values)
 {
     return valueText10(R) + results(q) + values.mText + values.kText + values.wavelengthText + rowEnd;
 }
 
-std::string viewDistributionRow(const Efficiencies& q, const RunValues& values)
+std::string viewDistributionRow(const ScatteringResults& q, const RunValues& values)
 {
     return values.wavelengthText + results(q) + values.mText + values.kText + rowEnd;
 }

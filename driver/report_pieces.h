@@ -34,9 +34,9 @@ std::vector<std::string> rangeHeading();
 std::vector<std::string> radiusHeading(bool crossSections);
 
 // Kinds 1 and 3: X, QEXT, QSCA, QABS, QBAK, M, K, then blanks(8): 78 characters.
-std::string sizeParameterRow(float X, const Efficiencies& q, const RunValues& values);
+std::string sizeParameterRow(float X, const ScatteringResults& q, const RunValues& values);
 // Kind 4: R, QEXT, QSCA, QABS, QBAK, lambda as fixed 7:2, M, K, then blanks(1): 78 characters.
-std::string radiusRow(float R, const Efficiencies& q, const RunValues& values);
+std::string radiusRow(float R, const ScatteringResults& q, const RunValues& values);
 
 // blanks(78), then the three heading lines of the angular table.
 std::vector<std::string> angularTableHeading();
@@ -46,7 +46,7 @@ std::string angularRow(float thetaDegrees, float I1, float I2, float PFN);
 // Kind 10: the title Waveln. Cext...K with blanks(2), then the 71-character dash line.
 std::vector<std::string> distributionHeading();
 // Kind 10: lambda, QEXT, QSCA, QABS, QBAK, M, K, then blanks(1): 71 characters.
-std::string distributionRow(const Efficiencies& q, const RunValues& values);
+std::string distributionRow(const ScatteringResults& q, const RunValues& values);
 
 // What the header block of a distribution run shows.
 struct DistributionHeaderInput {
@@ -80,11 +80,11 @@ std::string viewBlankLine();
 // distributions], the title and its underline, as the view receives them (cut to 83 characters).
 std::vector<std::string> viewHeadingLines(ModelKind kind, bool crossSections, std::int16_t runCount);
 // Kinds 1 and 3: X, QEXT, QSCA, QABS, QBAK, M, K, then CR, LF, NUL.
-std::string viewSizeParameterRow(float X, const Efficiencies& q, const RunValues& values);
+std::string viewSizeParameterRow(float X, const ScatteringResults& q, const RunValues& values);
 // Kind 4: R, QEXT, QSCA, QABS, QBAK, M, K, lambda, then CR, LF, NUL: 83 characters.
-std::string viewRadiusRow(float R, const Efficiencies& q, const RunValues& values);
+std::string viewRadiusRow(float R, const ScatteringResults& q, const RunValues& values);
 // Kind 10: lambda, QEXT, QSCA, QABS, QBAK, M, K, then CR, LF, NUL.
-std::string viewDistributionRow(const Efficiencies& q, const RunValues& values);
+std::string viewDistributionRow(const ScatteringResults& q, const RunValues& values);
 // " ", 81 "=" and NUL (83 characters): follows every completed run.
 std::string viewEndSeparator();
 

@@ -57,7 +57,7 @@ private:
     template <typename SetSize>
     bool computeRangeSize(SetSize setSize);
     // The size graph's row i (1-based; sizes beyond the table's rows are not kept).
-    void storeSizeRow(int i, float size, const Efficiencies& q);
+    void storeSizeRow(int i, float size, const ScatteringResults& q);
 
     void write(const std::vector<std::string>& lines);
     void writeAngularTable();
@@ -195,11 +195,11 @@ std::optional<RunOutcome> Run::radii()
         });
         if (!computed) return stopPath();
 
-        Efficiencies& q = v_.results;
+        ScatteringResults& q = v_.results;
         if (crossSections) {
             // C = pi R^2 Q, in the square of the radius's unit.
             const auto area = [R = static_cast<double>(v_.R)](float Q) { return static_cast<float>(pi * R * R * Q); };
-            q = {area(q.QEXT), area(q.QSCA), area(q.QBAK), area(q.QABS)};
+            q = {area(q.ext), area(q.sca), area(q.abs), area(q.bak)};
         }
         storeSizeRow(i, v_.R, q);
 
@@ -314,10 +314,10 @@ bool Run::computeRangeSize(SetSize setSize)
     return true;
 }
 
-void Run::storeSizeRow(int i, float size, const Efficiencies& q)
+void Run::storeSizeRow(int i, float size, const ScatteringResults& q)
 {
     if (i > maxSizes) return;
-    sizes_.rows[static_cast<std::size_t>(i)] = {size, q.QEXT, q.QSCA, q.QABS, q.QBAK};
+    sizes_.rows[static_cast<std::size_t>(i)] = {size, q.ext, q.sca, q.abs, q.bak};
     sizes_.storedRows = static_cast<std::int16_t>(i);
 }
 
@@ -330,7 +330,7 @@ void Run::keepAngular()
 {
     if (NANG() <= 0) return;
     flags_.phaseGraphReady = true;
-    normaliseAngular(c_.angles, NANG(), v_.results.QSCA, v_.X);
+    normaliseAngular(c_.angles, NANG(), v_.results.sca, v_.X);
 }
 
 void Run::write(const std::vector<std::string>& lines)

@@ -36,13 +36,14 @@ struct RunCounters {
     std::int16_t lineCount = 0;          // view lines added since the last Reset
 };
 
-// The four results of a Mie computation (efficiencies) or of a distribution run (cross sections
-// per unit volume).
-struct Efficiencies {
-    float QEXT = 0.0f;
-    float QSCA = 0.0f;
-    float QBAK = 0.0f;
-    float QABS = 0.0f;
+// Extinction, scattering, absorption and backscatter, in the order of the report's columns: the
+// efficiencies QEXT, QSCA, QABS, QBAK of a Mie computation, or cross sections (a radius with the
+// cross-section option: C = pi r^2 Q; a distribution run: per unit volume).
+struct ScatteringResults {
+    float ext = 0.0f;
+    float sca = 0.0f;
+    float abs = 0.0f;
+    float bak = 0.0f;
 };
 
 inline constexpr int maxSizes = 101;
@@ -74,7 +75,7 @@ struct RunValues {
     float wavelength = 0.0f;  // lambda, field 6 of the model row
     float M = 0.0f;           // real part of the refractive index, field 7
     float K = 0.0f;           // imaginary part, field 8
-    Efficiencies results;     // of the last computation: efficiencies, or cross sections (radii
+    ScatteringResults results;     // of the last computation: efficiencies, or cross sections (radii
                               // with the cross-section option, distributions)
     std::int16_t IERR = 0;    // status of the last Mie computation (scatcal/miegxf.h)
     int radiiUsed = 0;                 // radii of the last distribution run
