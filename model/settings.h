@@ -1,8 +1,8 @@
 #pragma once
 
 // The settings that apply to every model and the graph-printing settings, each value with the text
-// the settings file receives. The start values are those the program has before the settings file
-// is read (the main window sets NANG 37, initModelData NCHECK 20).
+// the settings file receives. The values given here are the program's defaults, before the
+// settings file is read; the main window and initModelData start from them.
 
 #include <cstdint>
 #include <functional>

@@ -39,11 +39,13 @@ MainWindow::MainWindow(platform::Services& services, ProgramState& state, std::u
     graphs_ = std::make_unique<Graphs>(GraphsContext{services, handle(), state.run, state.model, state.settings,
                                                      state.print, state.angles, view_.lineHeight()});
     refreshMenus();
+    // What the main window starts afresh, with the values of the structs' definitions.
+    const Settings start;
     state_.run.counters = RunCounters{};
-    state_.settings.NANG = 37;
-    state_.settings.nangText = " 37";
-    state_.settings.crossSectionOption = false;
-    state_.model.selection.modelKind = ModelKind::none;
+    state_.settings.NANG = start.NANG;
+    state_.settings.nangText = start.nangText;
+    state_.settings.crossSectionOption = start.crossSectionOption;
+    state_.model.selection.modelKind = ModelSelection{}.modelKind;
     helpFilePath_ = helpFilePathFor(services.system.programPath());
 }
 
