@@ -166,6 +166,10 @@ std::optional<RunOutcome> Run::sizeParameterRange()
         if (i == 1 || NANG() > 0) write(rangeHeading());
         writer_.line(sizeParameterRow(v_.X, v_.results, v_));
         ++counters_.linesSinceHeading;
+        // A size-parameter range repeats the heading when its count reaches page - 3, one row
+        // earlier than radii and distributions (count > page - 2), and only on reaching it exactly.
+        // The break points stay as they are so that the view and its printout keep their layout
+        // line for line; the run tests hold them.
         if (counters_.linesSinceHeading == c_.viewPageLines - 3) repeatHeading();
         view(viewSizeParameterRow(v_.X, v_.results, v_));
         updateView();

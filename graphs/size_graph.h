@@ -9,7 +9,8 @@
 
 namespace lumora::graphs {
 
-// What the size graph shows; the values are those the Graph menu's commands have always used.
+// What the size graph shows. Each quantity is numbered as its column of a sizeResults row (the
+// size is column 1), allFour after them.
 enum class GraphQuantity {
     extinction = 2,
     scattering = 3,

@@ -13,7 +13,9 @@
 //   power law (3):             c1 = -exponent, c2 = 1, c3 = R-MIN, c4 = R-MAX
 //   modified gamma, fog (5, 6): c1 = ALPHA, c2 = GAMMA, c3 = -b with b = ALPHA / Rc^GAMMA
 //   Marshall-Palmer (8):       c1 = 1.6E-5, c2 = -Lambda with Lambda = 0.0082 R^-0.21
-//                              (Marshall and Palmer 1948, R the rain rate in mm/h)
+//                              (Marshall and Palmer 1948, R the rain rate in mm/h: their
+//                              N0 = 0.08 cm^-4 and Lambda = 41 R^-0.21 cm^-1 over the diameter,
+//                              taken over the radius in micrometres)
 //   hybrid (9):                c1 = |1 / (2.5066283 ln SIGMA)|, c2 = 2 (ln SIGMA)^2, c3 = ln RBAR,
 //                              c4 = R0 (the junction radius), c5 = R-MAX, c6 = PWR, c7 = C_LN, c8 = C3
 // Constants a model does not use are 0.

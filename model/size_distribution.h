@@ -13,6 +13,11 @@ namespace lumora {
 //   Marshall-Palmer (8):    c1 exp(c2 r)
 //   hybrid (9):             (c7 / r) exp(-(ln r - c3)^2 / c2) for 0 < r <= c4,
 //                           c8 r^(-c6) for c4 < r <= c5, 0 beyond c5
+// The forms: log-normal, modified gamma and power law as reviewed by Hansen and Travis (1974,
+// Space Sci. Rev. 16, 527), the modified gamma n(r) = a r^alpha exp(-b r^gamma) being Deirmendjian's
+// (1969, Electromagnetic Scattering on Spherical Polydispersions); the power law is Junge's (1963)
+// aerosol tail; Marshall and Palmer (1948, J. Meteorol. 5, 165) give the raindrop spectrum
+// N0 exp(-Lambda D) over the diameter D.
 // Evaluated in double, returned as a 32-bit value. The models built on ln r or on powers of r
 // (rows 1, 3, 5, 6, 9) give 0 at r <= 0, where those are undefined, so an integration that starts
 // at radius 0 never evaluates ln 0. Other rows give 0.
