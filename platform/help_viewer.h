@@ -11,7 +11,8 @@ class HelpViewer {
 public:
     virtual ~HelpViewer() = default;
     // Opens `file` at its index (its first page). A name without a folder is looked for beside
-    // the program file. A missing file is reported in the viewer's window.
+    // the program file, then in the installed help folder (findHelpFile). A missing file is
+    // reported in the viewer's window.
     virtual void showIndex(std::string_view file, WindowHandle owner) = 0;
 };
 

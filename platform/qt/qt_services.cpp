@@ -28,7 +28,7 @@ QtHelpViewer::~QtHelpViewer() { delete window_.data(); }
 
 void QtHelpViewer::showIndex(std::string_view file, WindowHandle) {
     std::filesystem::path path(file);
-    if (!path.has_parent_path()) path = std::filesystem::path(system_.programPath()).parent_path() / path;
+    if (!path.has_parent_path()) path = findHelpFile(system_.programPath(), file);
     if (!window_) {
         window_ = new QTextBrowser();
         window_->setWindowTitle(QStringLiteral("Lumora Help"));
