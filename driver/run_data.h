@@ -23,9 +23,6 @@ struct RunFlags {
     bool phaseGraphReady = false;  // the angular arrays hold results: set after a Mie computation
                                    // with angles and after every distribution run; cleared when a
                                    // run starts and by Reset
-    bool graphOpen = false;        // a graph window has painted its picture: set by its first paint,
-                                   // cleared when a graph window closes and by Reset; while set,
-                                   // the Graph menu's commands open no further window
 };
 
 // The counters that number and place the view lines. Reset and New zero all four.

@@ -14,8 +14,9 @@ constexpr std::string_view menuName = "GRAPH";
 
 }  // namespace
 
-GraphWindow::GraphWindow(const GraphsContext& context, const GraphKind& kind, GraphPicture& picture)
-    : context_(context), kind_(kind), picture_(picture)
+GraphWindow::GraphWindow(const GraphsContext& context, const GraphKind& kind, GraphPicture& picture,
+                         bool& graphOpen)
+    : context_(context), graphOpen_(graphOpen), kind_(kind), picture_(picture)
 {
 }
 
@@ -86,14 +87,14 @@ void GraphWindow::paint(platform::Surface& surface, platform::Rect update)
     // A message box shown by the drawing lets the user close the window, and the picture with it.
     if (!exists() || picture_.surface.get() != picture) return;
     surface.copyFrom(*picture, area, {area.left, area.top});
-    context_.run.flags.graphOpen = true;
+    graphOpen_ = true;
 }
 
 void GraphWindow::destroyed()
 {
     picture_.made = false;
     picture_.surface.reset();
-    context_.run.flags.graphOpen = false;
+    graphOpen_ = false;
 }
 
 void GraphWindow::runSettingDialog(PrintSettingPair pair, const PrintSettingForm& form)

@@ -16,8 +16,9 @@ constexpr GraphKind phaseGraphKind{"Lumora Graphs",
 
 }  // namespace
 
-SizeGraphWindow::SizeGraphWindow(const GraphsContext& context, GraphPicture& picture, SizeGraphChoice& choice)
-    : GraphWindow(context, sizeGraphKind, picture), choice_(choice)
+SizeGraphWindow::SizeGraphWindow(const GraphsContext& context, GraphPicture& picture, SizeGraphChoice& choice,
+                                 bool& graphOpen)
+    : GraphWindow(context, sizeGraphKind, picture, graphOpen), choice_(choice)
 {
 }
 
@@ -31,8 +32,8 @@ void SizeGraphWindow::drawGraph(platform::Surface& picture)
     MessageOwner(c.services.messageBoxes, handle()).show(messages::minimumNotPositive);
 }
 
-PhaseGraphWindow::PhaseGraphWindow(const GraphsContext& context, GraphPicture& picture)
-    : GraphWindow(context, phaseGraphKind, picture)
+PhaseGraphWindow::PhaseGraphWindow(const GraphsContext& context, GraphPicture& picture, bool& graphOpen)
+    : GraphWindow(context, phaseGraphKind, picture, graphOpen)
 {
 }
 

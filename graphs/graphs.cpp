@@ -31,12 +31,17 @@ struct Graphs::State {
     graphs::GraphPicture sizePicture;
     graphs::GraphPicture phasePicture;
     graphs::SizeGraphChoice sizeChoice;
+    // A graph window has painted its picture: set by its first paint, cleared when a graph window
+    // closes and by Reset; while set, the Graph menu's commands open no further window.
+    bool graphOpen = false;
     std::vector<std::unique_ptr<graphs::GraphWindow>> windows;  // last: they go first
 };
 
 Graphs::Graphs(const GraphsContext& context) : state_(std::make_unique<State>(context)) {}
 
 Graphs::~Graphs() = default;
+
+bool Graphs::graphOpen() const { return state_->graphOpen; }
 
 void Graphs::command(platform::CommandId id)
 {
@@ -57,7 +62,7 @@ void Graphs::command(platform::CommandId id)
 void Graphs::reset()
 {
     RunFlags& flags = state_->context.run.flags;
-    flags.graphOpen = false;
+    state_->graphOpen = false;
     flags.sizeGraphReady = false;
     flags.phaseGraphReady = false;
     state_->sizePicture.made = false;
@@ -72,17 +77,17 @@ void Graphs::State::showSizeGraph(GraphQuantity quantity)
         return;
     }
     sizeChoice = {quantity, false};
-    if (!run.flags.graphOpen) open(std::make_unique<graphs::SizeGraphWindow>(context, sizePicture, sizeChoice));
+    if (!graphOpen) open(std::make_unique<graphs::SizeGraphWindow>(context, sizePicture, sizeChoice, graphOpen));
 }
 
 void Graphs::State::showPhaseGraph()
 {
-    if (context.run.flags.graphOpen) return;
+    if (graphOpen) return;
     if (!graphs::phaseGraphDrawable(context.settings.NANG, context.angles)) {
         show(graphs::messages::noIntensities);
         return;
     }
-    open(std::make_unique<graphs::PhaseGraphWindow>(context, phasePicture));
+    open(std::make_unique<graphs::PhaseGraphWindow>(context, phasePicture, graphOpen));
 }
 
 // graphOpen is set at once, not only at the first paint, so that a second command that comes
@@ -90,7 +95,7 @@ void Graphs::State::showPhaseGraph()
 void Graphs::State::open(std::unique_ptr<graphs::GraphWindow> window)
 {
     window->open();
-    context.run.flags.graphOpen = true;
+    graphOpen = true;
     windows.push_back(std::move(window));
 }
 
