@@ -119,18 +119,19 @@ struct Program {
         lines.clear();
         file.bytes.clear();
         data.counters = {};
-        RunContext context{model, settings, angles, data, lines, file, dataChanged, viewPageLines, menus, *window, boxes, pump};
+        RunContext context{state, lines, file, dataChanged, viewPageLines, menus, *window, boxes, pump};
         runCommand(context);
     }
 
     platform::qt::QtPlatform qt;
     NoPaint handler;
     std::unique_ptr<platform::Window> window;
-    ModelData model;
-    Settings settings;
-    PrintSettings print;
-    AngularArrays angles;
-    RunData data;
+    ProgramState state;
+    ModelData& model = state.model;
+    Settings& settings = state.settings;
+    PrintSettings& print = state.print;
+    AngularArrays& angles = state.angles;
+    RunData& data = state.run;
     ReportLines lines;
     MemoryFile file;
     NoBoxes boxes;

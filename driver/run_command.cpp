@@ -22,9 +22,9 @@ constexpr double pi = std::numbers::pi;
 class Run {
 public:
     explicit Run(RunContext& context)
-        : c_(context), flags_(context.run.flags), counters_(context.run.counters), v_(context.run.values),
-          sizes_(context.run.sizeResults), writer_(context.reportFile),
-          control_{context.pump, context.run.flags.stopRequested, context.settings.NCHECK},
+        : c_(context), flags_(context.state.run.flags), counters_(context.state.run.counters), v_(context.state.run.values),
+          sizes_(context.state.run.sizeResults), writer_(context.reportFile),
+          control_{context.pump, context.state.run.flags.stopRequested, context.state.settings.NCHECK},
           owner_(context.mainWindow.handle())
     {
     }
@@ -42,12 +42,12 @@ private:
     RunOutcome stopPath();
     RunOutcome writeFailure();
 
-    float value(int field) const { return c_.model.paramTable.paramValue(row(), field); }
-    int row() const { return c_.model.selection.modelRow; }
-    ModelKind kind() const { return c_.model.selection.modelKind; }
-    std::int16_t& NANG() { return c_.settings.NANG; }
+    float value(int field) const { return c_.state.model.paramTable.paramValue(row(), field); }
+    int row() const { return c_.state.model.selection.modelRow; }
+    ModelKind kind() const { return c_.state.model.selection.modelKind; }
+    std::int16_t& NANG() { return c_.state.settings.NANG; }
 
-    void mie() { mieCycle(control_, v_.M, v_.K, v_.X, v_.results, c_.angles, NANG(), v_.IERR); }
+    void mie() { mieCycle(control_, v_.M, v_.K, v_.X, v_.results, c_.state.angles, NANG(), v_.IERR); }
     void warnOnIerr();
     // After each computation of a single size: the phase-function flag and the scaling.
     void keepAngular();
@@ -101,7 +101,7 @@ RunOutcome Run::execute()
     flags_.phaseGraphReady = false;
     flags_.sizeGraphReady = false;
 
-    const ParamTable& table = c_.model.paramTable;
+    const ParamTable& table = c_.state.model.paramTable;
     v_.M = value(field::m);
     v_.K = value(field::k);
     v_.wavelength = value(field::wavelength);
@@ -148,14 +148,14 @@ std::optional<RunOutcome> Run::sizeParameterRange()
     sizes_.sizeCount = roundToInt16(value(field::count));
     const float X0 = value(field::first);
     const float dX = value(field::step);
-    if (c_.settings.crossSectionOption) {
+    if (c_.state.settings.crossSectionOption) {
         if (c_.messageBoxes.show(optionConflictBox(owner_)) != Answer::Yes) {
             c_.listener.runDeclined();
             flags_.runInProgress = false;
             ended();
             return RunOutcome::declined;
         }
-        c_.settings.crossSectionOption = false;
+        c_.state.settings.crossSectionOption = false;
     }
 
     headingLines();
@@ -189,7 +189,7 @@ std::optional<RunOutcome> Run::radii()
     sizes_.sizeCount = roundToInt16(value(field::count));
     const float R0 = value(field::first);
     const float dR = value(field::step);
-    const bool crossSections = c_.settings.crossSectionOption;
+    const bool crossSections = c_.state.settings.crossSectionOption;
     headingLines();
     sizes_.storedRows = 0;
     for (int i = 1; i <= sizes_.sizeCount; ++i) {
@@ -227,7 +227,7 @@ std::optional<RunOutcome> Run::distribution()
     flags_.runInProgress = true;
     IntegrationInput input;
     input.modelRow = row();
-    input.constants = c_.model.distConstants;
+    input.constants = c_.state.model.distConstants;
     input.rMin = value(field::rMin);
     input.rMax = value(field::rMax);
     input.wavelength = v_.wavelength;
@@ -237,20 +237,20 @@ std::optional<RunOutcome> Run::distribution()
     input.NHALV = roundToInt16(value(field::nhalv));
     input.N = value(field::numberDensity);
     const IntegrationResult result =
-        distributionIntegration(input, control_, c_.angles, NANG(), v_.IERR, c_.messageBoxes, owner_);
+        distributionIntegration(input, control_, c_.state.angles, NANG(), v_.IERR, c_.messageBoxes, owner_);
     v_.results = result.crossSections;
     v_.radiiUsed = result.radiiUsed;
     v_.convergenceReached = result.convergenceReached;
     if (flags_.stopRequested) return stopPath();
 
-    const std::string& modelName = c_.model.modelName[static_cast<std::size_t>(row())];
+    const std::string& modelName = c_.state.model.modelName[static_cast<std::size_t>(row())];
     c_.messageBoxes.show(distributionResultBox(owner_, v_.results, result.radiiUsed, modelName));
     flags_.sizeGraphReady = false;
     flags_.phaseGraphReady = true;
 
     const DistributionHeader header = distributionHeader({.modelRow = row(),
                                                           .modelName = modelName,
-                                                          .table = c_.model.paramTable,
+                                                          .table = c_.state.model.paramTable,
                                                           .radiiUsed = result.radiiUsed,
                                                           .convergenceReached = result.convergenceReached,
                                                           .numberFactor = result.numberFactor,
@@ -334,7 +334,7 @@ void Run::keepAngular()
 {
     if (NANG() <= 0) return;
     flags_.phaseGraphReady = true;
-    normaliseAngular(c_.angles, NANG(), v_.results.sca, v_.X);
+    normaliseAngular(c_.state.angles, NANG(), v_.results.sca, v_.X);
 }
 
 void Run::write(const std::vector<std::string>& lines)
@@ -346,7 +346,7 @@ void Run::writeAngularTable()
 {
     write(angularTableHeading());
     const auto count = static_cast<std::size_t>(std::clamp<int>(NANG(), 0, maxAngles));
-    const AngularArrays& a = c_.angles;
+    const AngularArrays& a = c_.state.angles;
     for (std::size_t j = 0; j < count; ++j) writer_.line(angularRow(a.thetaDegrees[j], a.I1[j], a.I2[j], a.PFN[j]));
 }
 
@@ -359,7 +359,7 @@ void Run::writeAngularBlock()
 
 void Run::headingLines()
 {
-    for (const auto& line : viewHeadingLines(kind(), c_.settings.crossSectionOption, counters_.runCount)) view(line);
+    for (const auto& line : viewHeadingLines(kind(), c_.state.settings.crossSectionOption, counters_.runCount)) view(line);
 }
 
 void Run::repeatHeading()

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "driver/report_file.h"
+#include "driver/program_state.h"
 #include "driver/report_lines.h"
 #include "driver/run_data.h"
 #include "model/angle_grid.h"
@@ -42,11 +43,10 @@ protected:
 
 // What a run works on. Everything belongs to the caller and outlives the call.
 struct RunContext {
-    // Program-wide state.
-    ModelData& model;            // the table and the current model; read only
-    Settings& settings;          // NANG, NCHECK (a value <= 0 becomes 20), crossSectionOption
-    AngularArrays& angles;       // MU in; I1, I2, PFN out
-    RunData& run;                // flags, counters, sizeResults, working values
+    // Program-wide state: the table and the current model (read only); NANG, NCHECK (a value
+    // <= 0 becomes 20) and crossSectionOption; MU in, I1, I2, PFN out; the run's flags, counters,
+    // sizeResults and working values.
+    ProgramState& state;
     // The main window's.
     ReportLines& reportLines;
     ReportFile& reportFile;

@@ -7,7 +7,7 @@
 #include "graphs/graphs.h"
 #include "platform/services.h"
 #include "shell/menu_state.h"
-#include "shell/program_state.h"
+#include "driver/program_state.h"
 #include "shell/report_file.h"
 #include "shell/results_view.h"
 

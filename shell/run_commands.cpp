@@ -58,10 +58,7 @@ void runModelCommand(MainWindow& window) {
     ProgramState& state = window.state();
     platform::Services& services = window.services();
     RunMenus menus(window);
-    RunContext context{state.model,
-                       state.settings,
-                       state.angles,
-                       state.run,
+    RunContext context{state,
                        window.reportLines(),
                        window.reportFile(),
                        window.dataChanged(),

@@ -68,10 +68,7 @@ RunHarness::RunHarness() : ui(resources::catalog(), folder.path())
 
 RunOutcome RunHarness::run()
 {
-    RunContext context{model,
-                       settings,
-                       angles,
-                       data,
+    RunContext context{state,
                        lines,
                        file,
                        dataChanged,

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "driver/report_file.h"
+#include "driver/program_state.h"
 #include "driver/report_lines.h"
 #include "driver/run_command.h"
 #include "driver/run_data.h"
@@ -104,11 +105,12 @@ public:
     RunListenerStub listener{*this};
     std::unique_ptr<platform::Window> window;
 
-    ModelData model;
-    Settings settings;
-    PrintSettings print;
-    AngularArrays angles;
-    RunData data;
+    ProgramState state;
+    ModelData& model = state.model;
+    Settings& settings = state.settings;
+    PrintSettings& print = state.print;
+    AngularArrays& angles = state.angles;
+    RunData& data = state.run;
     ReportLines lines;
     MemoryReportFile file;
     bool dataChanged = false;

@@ -5,10 +5,11 @@
 #include "model/model_data.h"
 #include "model/settings.h"
 
-namespace lumora::shell {
+namespace lumora {
 
 // Everything the program keeps for as long as it runs, besides what the main window owns.
-// One instance is made at start-up and handed by reference to whoever needs a part of it.
+// One instance is made at start-up and handed by reference to whoever needs a part of it; the
+// test harnesses and the run benchmark hold one too.
 struct ProgramState {
     ModelData model;
     Settings settings;
@@ -17,4 +18,4 @@ struct ProgramState {
     RunData run;
 };
 
-}  // namespace lumora::shell
+}  // namespace lumora
