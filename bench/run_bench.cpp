@@ -95,22 +95,22 @@ struct Program {
         platform::WindowAttributes attributes{"* Lumora 4.2 *", {50, 50}, {560, 400}, "LUMORA_1", "LUMORA_1", {}, true, true};
         window = qt.services().windows.create(attributes, handler);
         window->show();
-        initModelData(model, settings, print, angles, [](Settings&, PrintSettings&) { return false; });
+        initModelData(state.model, state.settings, state.print, state.angles, [](Settings&, PrintSettings&) { return false; });
     }
 
     // The fog model's dialog confirmed with its defaults, NHALV and delta as given.
     void chooseFog(int nhalv, float delta, std::int16_t NANG)
     {
         const int row = rows::modifiedGammaFog;
-        ParamTable& t = model.paramTable;
+        ParamTable& t = state.model.paramTable;
         t.storeParam(row, field::delta, delta, realStoredText(delta));
         t.storeParam(row, field::nhalv, static_cast<float>(nhalv), integerStoredText(nhalv));
-        model.selection = {ModelKind::sizeDistribution, static_cast<std::int16_t>(row), 5};
-        model.distConstants = setupModifiedGamma({t.paramValue(row, field::rc), t.paramValue(row, field::alpha), t.paramValue(row, field::gamma)},
+        state.model.selection = {ModelKind::sizeDistribution, static_cast<std::int16_t>(row), 5};
+        state.model.distConstants = setupModifiedGamma({t.paramValue(row, field::rc), t.paramValue(row, field::alpha), t.paramValue(row, field::gamma)},
                                                  qt.services().console)
                                   .constants;
-        settings.NANG = NANG;
-        buildAngleGrid(angles, NANG);
+        state.settings.NANG = NANG;
+        buildAngleGrid(state.angles, NANG);
     }
 
     // One whole run; the view and the report start empty each time.
@@ -118,7 +118,7 @@ struct Program {
     {
         lines.clear();
         file.bytes.clear();
-        data.counters = {};
+        state.run.counters = {};
         RunContext context{state, lines, file, dataChanged, viewPageLines, menus, *window, boxes, pump};
         runCommand(context);
     }
@@ -127,11 +127,6 @@ struct Program {
     NoPaint handler;
     std::unique_ptr<platform::Window> window;
     ProgramState state;
-    ModelData& model = state.model;
-    Settings& settings = state.settings;
-    PrintSettings& print = state.print;
-    AngularArrays& angles = state.angles;
-    RunData& data = state.run;
     ReportLines lines;
     MemoryFile file;
     NoBoxes boxes;
@@ -155,7 +150,7 @@ void BM_FogRun(benchmark::State& state)
         program->run(meter);
         longest = std::max(longest, meter.longestMs());
     }
-    const int radii = program->data.values.radiiUsed;
+    const int radii = program->state.run.values.radiiUsed;
     state.counters["radii"] = radii;
     state.counters["per_radius"] = benchmark::Counter(static_cast<double>(state.iterations()) * radii,
                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -231,7 +226,7 @@ void responsivenessSummary()
             program->run(qtPump);
             std::printf("  NHALV %d, delta %.0e: %4d radii, no pumping %8.2f ms, Qt pump %8.2f ms, extra %+5.1f %%, "
                         "%ld checks, longest interval %.3f ms\n",
-                        nhalv, static_cast<double>(delta), program->data.values.radiiUsed, withoutMs / 3, withMs / 3,
+                        nhalv, static_cast<double>(delta), program->state.run.values.radiiUsed, withoutMs / 3, withMs / 3,
                         100.0 * (withMs / withoutMs - 1.0), qtPump.calls(), qtPump.longestMs());
         }
     }
