@@ -27,24 +27,24 @@ std::string text(const ParamTable& table, int row, int field) { return table.par
 std::vector<std::string> parameterLines(const ParamTable& table, int row)
 {
     const auto modifiedGammaLine = [&] {
-        return "Rc  = " + text(table, row, 9) + ",  ALPHA = " + text(table, row, 10) + ", GAMMA = " +
-               text(table, row, 11) + ".   ";
+        return "Rc  = " + text(table, row, field::rc) + ",  ALPHA = " + text(table, row, field::alpha) +
+               ", GAMMA = " + text(table, row, field::gamma) + ".   ";
     };
     switch (row) {
     case rows::logNormal:
     case rows::hybrid:
-        return {"RBAR  = " + text(table, row, 9) + ",    SIGMA = " + text(table, row, 10) + ".   "};
+        return {"RBAR  = " + text(table, row, field::rBar) + ",    SIGMA = " + text(table, row, field::sigma) + ".   "};
     case rows::doubleExponential:
-        return {"Q  = " + text(table, row, 11) + ",   A = " + text(table, row, 9) + ",   B = " + text(table, row, 10) +
-                ".   "};
+        return {"Q  = " + text(table, row, field::q) + ",   A = " + text(table, row, field::a) +
+                ",   B = " + text(table, row, field::b) + ".   "};
     case rows::powerLaw:
-        return {"Exponent  = " + text(table, row, 9) + ".   "};
+        return {"Exponent  = " + text(table, row, field::exponent) + ".   "};
     case rows::modifiedGamma:
         return {modifiedGammaLine()};
     case rows::modifiedGammaFog:
-        return {modifiedGammaLine(), "Liquid Water Content = " + text(table, row, 5) + " g/cubic meter.  "};
+        return {modifiedGammaLine(), "Liquid Water Content = " + text(table, row, field::numberDensity) + " g/cubic meter.  "};
     case rows::marshallPalmer:
-        return {"Rainrate = " + text(table, row, 9) + " mm/hr.   "};
+        return {"Rainrate = " + text(table, row, field::rainRate) + " mm/hr.   "};
     default:
         return {};
     }
@@ -116,9 +116,9 @@ DistributionHeader distributionHeader(const DistributionHeaderInput& in)
     const bool logNormalBody = row == rows::logNormal || row == rows::hybrid;
 
     std::vector<std::string> common;
-    common.push_back("RMIN  = " + text(table, row, 1) + ",    RMAX  = " + text(table, row, 2) + ".   ");
-    common.push_back("DELTA = " + text(table, row, 3) + ",    NHALV = " + text(table, row, 4) + ".   ");
-    common.push_back("Particle Number Density = " + (fog ? valueText10(in.numberFactor) : text(table, row, 5)) +
+    common.push_back("RMIN  = " + text(table, row, field::rMin) + ",    RMAX  = " + text(table, row, field::rMax) + ".   ");
+    common.push_back("DELTA = " + text(table, row, field::delta) + ",    NHALV = " + text(table, row, field::nhalv) + ".   ");
+    common.push_back("Particle Number Density = " + (fog ? valueText10(in.numberFactor) : text(table, row, field::numberDensity)) +
                      " per cc.   ");
     common.push_back("Number of radii used was " + integerText(in.radiiUsed, 6) + ".     ");
     const std::vector<std::string> parameters = parameterLines(table, row);
