@@ -29,10 +29,12 @@ class Integration {
 public:
     Integration(const IntegrationInput& input, CycleControl& control, AngularArrays& angles, std::int16_t& NANG,
                 std::int16_t& IERR)
-        : in_(input), control_(control), angles_(angles), NANG_(NANG), IERR_(IERR),
-          count_(static_cast<std::size_t>(std::clamp<int>(NANG, 0, maxAngles)))
-    {
-    }
+        : in_(input),
+          control_(control),
+          angles_(angles),
+          NANG_(NANG),
+          IERR_(IERR),
+          count_(static_cast<std::size_t>(std::clamp<int>(NANG, 0, maxAngles))) {}
 
     IntegrationResult run(platform::MessageBoxes& boxes, platform::WindowHandle owner);
 
@@ -55,8 +57,7 @@ private:
     bool positiveIerr_ = false;
 };
 
-std::optional<float> Integration::mieStep(float r)
-{
+std::optional<float> Integration::mieStep(float r) {
     X_ = stored(2.0 * pi * r / in_.wavelength);
     mieCycle(control_, M_, K_, X_, q_, angles_, NANG_, IERR_);
     if (control_.stopRequested) return std::nullopt;
@@ -64,16 +65,14 @@ std::optional<float> Integration::mieStep(float r)
     return sizeDistribution(in_.modelRow, in_.constants, r);
 }
 
-IntegrationResult Integration::abort()
-{
+IntegrationResult Integration::abort() {
     for (std::size_t j = 0; j < count_; ++j) angles_.PFN[j] = 0.0f;
     IntegrationResult stopped;
     stopped.stopped = true;
     return stopped;
 }
 
-IntegrationResult Integration::run(platform::MessageBoxes& boxes, platform::WindowHandle owner)
-{
+IntegrationResult Integration::run(platform::MessageBoxes& boxes, platform::WindowHandle owner) {
     AngleSums A{}, B{}, C{};
     float V = 0.0f, SE = 0.0f, SS = 0.0f, SB = 0.0f;
     float H = stored(in_.rMax - in_.rMin);
@@ -202,10 +201,9 @@ IntegrationResult Integration::run(platform::MessageBoxes& boxes, platform::Wind
 
 }  // namespace
 
-IntegrationResult distributionIntegration(const IntegrationInput& input, CycleControl& control,
-                                          AngularArrays& angles, std::int16_t& NANG, std::int16_t& IERR,
-                                          platform::MessageBoxes& boxes, platform::WindowHandle owner)
-{
+IntegrationResult distributionIntegration(const IntegrationInput& input, CycleControl& control, AngularArrays& angles,
+                                          std::int16_t& NANG, std::int16_t& IERR, platform::MessageBoxes& boxes,
+                                          platform::WindowHandle owner) {
     return Integration(input, control, angles, NANG, IERR).run(boxes, owner);
 }
 

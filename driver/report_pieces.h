@@ -52,11 +52,11 @@ std::string distributionRow(const ScatteringResults& q, const RunValues& values)
 struct DistributionHeaderInput {
     int modelRow = 0;
     std::string_view modelName;
-    const ParamTable& table;       // the row's texts: fields 1 to 5 and the model's own 9 to 11
+    const ParamTable& table;  // the row's texts: fields 1 to 5 and the model's own 9 to 11
     int radiiUsed = 0;
     bool convergenceReached = true;
-    float numberFactor = 0.0f;     // the fog model's number density derived from its water content
-    bool afterFirstRun = false;    // runCount > 1: the block starts with the form-feed line
+    float numberFactor = 0.0f;   // the fog model's number density derived from its water content
+    bool afterFirstRun = false;  // runCount > 1: the block starts with the form-feed line
 };
 
 struct DistributionHeader {

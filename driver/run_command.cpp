@@ -22,12 +22,14 @@ constexpr double pi = std::numbers::pi;
 class Run {
 public:
     explicit Run(RunContext& context)
-        : c_(context), flags_(context.state.run.flags), counters_(context.state.run.counters), v_(context.state.run.values),
-          sizes_(context.state.run.sizeResults), writer_(context.reportFile),
+        : c_(context),
+          flags_(context.state.run.flags),
+          counters_(context.state.run.counters),
+          v_(context.state.run.values),
+          sizes_(context.state.run.sizeResults),
+          writer_(context.reportFile),
           control_{context.pump, context.state.run.flags.stopRequested, context.state.settings.NCHECK},
-          owner_(context.mainWindow.handle())
-    {
-    }
+          owner_(context.mainWindow.handle()) {}
 
     RunOutcome execute();
 
@@ -84,8 +86,7 @@ private:
     GraphOffers graphOffers_;
 };
 
-RunOutcome Run::execute()
-{
+RunOutcome Run::execute() {
     const int kindNumber = static_cast<int>(kind());
     if (kindNumber < 1 || kindNumber > 10) {
         c_.messageBoxes.show(noModelBox(owner_));
@@ -113,17 +114,16 @@ RunOutcome Run::execute()
 
     std::optional<RunOutcome> early;
     switch (kind()) {
-    case ModelKind::oneSizeParameter: early = oneSizeParameter(); break;
-    case ModelKind::sizeParameterRange: early = sizeParameterRange(); break;
-    case ModelKind::radii: early = radii(); break;
-    case ModelKind::sizeDistribution: early = distribution(); break;
-    default: break;  // kinds no dialog sets: nothing to compute
+        case ModelKind::oneSizeParameter: early = oneSizeParameter(); break;
+        case ModelKind::sizeParameterRange: early = sizeParameterRange(); break;
+        case ModelKind::radii: early = radii(); break;
+        case ModelKind::sizeDistribution: early = distribution(); break;
+        default: break;  // kinds no dialog sets: nothing to compute
     }
     return early ? *early : completed();
 }
 
-std::optional<RunOutcome> Run::oneSizeParameter()
-{
+std::optional<RunOutcome> Run::oneSizeParameter() {
     flags_.runInProgress = true;
     v_.X = value(field::first);
     headingLines();
@@ -142,8 +142,7 @@ std::optional<RunOutcome> Run::oneSizeParameter()
     return std::nullopt;
 }
 
-std::optional<RunOutcome> Run::sizeParameterRange()
-{
+std::optional<RunOutcome> Run::sizeParameterRange() {
     flags_.runInProgress = true;
     sizes_.sizeCount = roundToInt16(value(field::count));
     const float X0 = value(field::first);
@@ -183,8 +182,7 @@ std::optional<RunOutcome> Run::sizeParameterRange()
     return std::nullopt;
 }
 
-std::optional<RunOutcome> Run::radii()
-{
+std::optional<RunOutcome> Run::radii() {
     flags_.runInProgress = true;
     sizes_.sizeCount = roundToInt16(value(field::count));
     const float R0 = value(field::first);
@@ -222,8 +220,7 @@ std::optional<RunOutcome> Run::radii()
     return std::nullopt;
 }
 
-std::optional<RunOutcome> Run::distribution()
-{
+std::optional<RunOutcome> Run::distribution() {
     flags_.runInProgress = true;
     IntegrationInput input;
     input.modelRow = row();
@@ -272,8 +269,7 @@ std::optional<RunOutcome> Run::distribution()
     return std::nullopt;
 }
 
-RunOutcome Run::completed()
-{
+RunOutcome Run::completed() {
     ++counters_.runCount;
     if (counters_.runCount > 1) view(viewEndSeparator());
     c_.dataChanged = true;
@@ -287,16 +283,14 @@ RunOutcome Run::completed()
     return RunOutcome::completed;
 }
 
-RunOutcome Run::stopPath()
-{
+RunOutcome Run::stopPath() {
     flags_.runInProgress = false;
     flags_.stopRequested = false;
     ended();
     return RunOutcome::stopped;
 }
 
-RunOutcome Run::writeFailure()
-{
+RunOutcome Run::writeFailure() {
     c_.messageBoxes.show(reportFileFailureBox(owner_, writer_.path(), writer_.reason()));
     flags_.runInProgress = false;
     flags_.stopRequested = false;
@@ -305,8 +299,7 @@ RunOutcome Run::writeFailure()
 }
 
 template <typename SetSize>
-bool Run::computeRangeSize(SetSize setSize)
-{
+bool Run::computeRangeSize(SetSize setSize) {
     c_.pump.dispatchWaiting();
     if (flags_.stopRequested) return false;
     setSize();
@@ -318,59 +311,51 @@ bool Run::computeRangeSize(SetSize setSize)
     return true;
 }
 
-void Run::storeSizeRow(int i, float size, const ScatteringResults& q)
-{
+void Run::storeSizeRow(int i, float size, const ScatteringResults& q) {
     if (i > maxSizes) return;
     sizes_.rows[static_cast<std::size_t>(i)] = {size, q.ext, q.sca, q.abs, q.bak};
     sizes_.storedRows = static_cast<std::int16_t>(i);
 }
 
-void Run::warnOnIerr()
-{
+void Run::warnOnIerr() {
     if (v_.IERR > 0) c_.messageBoxes.show(ierrWarningBox(owner_, v_.IERR));
 }
 
-void Run::keepAngular()
-{
+void Run::keepAngular() {
     if (NANG() <= 0) return;
     flags_.phaseGraphReady = true;
     normaliseAngular(c_.state.angles, NANG(), v_.results.sca, v_.X);
 }
 
-void Run::write(const std::vector<std::string>& lines)
-{
+void Run::write(const std::vector<std::string>& lines) {
     for (const auto& line : lines) writer_.line(line);
 }
 
-void Run::writeAngularTable()
-{
+void Run::writeAngularTable() {
     write(angularTableHeading());
     const auto count = static_cast<std::size_t>(std::clamp<int>(NANG(), 0, maxAngles));
     const AngularArrays& a = c_.state.angles;
     for (std::size_t j = 0; j < count; ++j) writer_.line(angularRow(a.thetaDegrees[j], a.I1[j], a.I2[j], a.PFN[j]));
 }
 
-void Run::writeAngularBlock()
-{
+void Run::writeAngularBlock() {
     if (NANG() <= 0) return;
     writeAngularTable();
     writer_.line(runSeparator());
 }
 
-void Run::headingLines()
-{
-    for (const auto& line : viewHeadingLines(kind(), c_.state.settings.crossSectionOption, counters_.runCount)) view(line);
+void Run::headingLines() {
+    for (const auto& line : viewHeadingLines(kind(), c_.state.settings.crossSectionOption, counters_.runCount))
+        view(line);
 }
 
-void Run::repeatHeading()
-{
+void Run::repeatHeading() {
     view(viewBlankLine());
     headingLines();
     counters_.linesSinceHeading = 1;
 }
 
-void Run::updateView()
-{
+void Run::updateView() {
     // A new line does not invalidate the view by itself.
     c_.mainWindow.invalidate(platform::Erase::No);
     c_.mainWindow.updateNow();
@@ -380,8 +365,7 @@ void Run::updateView()
 
 RunOutcome runCommand(RunContext& context) { return Run(context).execute(); }
 
-bool askToAbortRun(RunFlags& flags, platform::MessageBoxes& boxes, platform::WindowHandle owner)
-{
+bool askToAbortRun(RunFlags& flags, platform::MessageBoxes& boxes, platform::WindowHandle owner) {
     if (!flags.runInProgress) return false;
     flags.stopRequested = boxes.show(abortQuestionBox(owner)) == Answer::Yes;
     return true;

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "driver/report_file.h"
 #include "driver/program_state.h"
+#include "driver/report_file.h"
 #include "driver/report_lines.h"
 #include "driver/run_data.h"
 #include "model/angle_grid.h"
@@ -51,19 +51,19 @@ struct RunContext {
     ReportLines& reportLines;
     ReportFile& reportFile;
     bool& dataChanged;
-    const std::int16_t& viewPageLines;    // whole lines the view shows; may change during the run
-    RunListener& listener;                // told when the run starts and ends
+    const std::int16_t& viewPageLines;  // whole lines the view shows; may change during the run
+    RunListener& listener;              // told when the run starts and ends
     // The window system.
     platform::Window& mainWindow;  // owner of the boxes; its view is scrolled and repainted
     platform::MessageBoxes& messageBoxes;
-    platform::MessagePump& pump;   // dispatches what waits, STOP included
+    platform::MessagePump& pump;  // dispatches what waits, STOP included
 };
 
 enum class RunOutcome {
-    noModel,    // no model chosen: the "Model ID Error" box and nothing else
-    completed,  // the report holds the run; dataChanged is set
-    stopped,    // STOP: what was written stays; no end separator, dataChanged unchanged
-    declined,   // the option conflict was answered No: Reset was performed, nothing computed
+    noModel,           // no model chosen: the "Model ID Error" box and nothing else
+    completed,         // the report holds the run; dataChanged is set
+    stopped,           // STOP: what was written stays; no end separator, dataChanged unchanged
+    declined,          // the option conflict was answered No: Reset was performed, nothing computed
     reportFileFailed,  // a write to the report file failed and the box naming the file and the
                        // reason was shown. The caller ends the program with exit status
                        // reportFileFailureExitStatus and must not delete the report file, which

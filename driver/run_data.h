@@ -60,23 +60,23 @@ struct SizeResultRow {
 // last run's count keep older values, and the table is never cleared.
 struct SizeResults {
     std::array<SizeResultRow, maxSizes + 1> rows{};  // rows[1..101]; rows[0] unused
-    std::int16_t sizeCount = 10;   // the number of sizes the last range run set out to compute
-    std::int16_t storedRows = 0;   // how many rows (1..storedRows) the last range run filled: what
-                                   // the size graph draws, whatever a dialog changes afterwards
+    std::int16_t sizeCount = 10;                     // the number of sizes the last range run set out to compute
+    std::int16_t storedRows = 0;                     // how many rows (1..storedRows) the last range run filled: what
+                                                     // the size graph draws, whatever a dialog changes afterwards
 };
 
 // The working values of the last run, read by the graphs' labels and by the report.
 struct RunValues {
-    float X = 0.0f;           // size parameter of the last single-size computation
-    float R = 0.0f;           // radius of the last computation over radii
-    float wavelength = 0.0f;  // lambda, field 6 of the model row
-    float M = 0.0f;           // real part of the refractive index, field 7
-    float K = 0.0f;           // imaginary part, field 8
-    ScatteringResults results;     // of the last computation: efficiencies, or cross sections (radii
-                              // with the cross-section option, distributions)
-    std::int16_t IERR = 0;    // status of the last Mie computation (scatcal/miegxf.h)
-    int radiiUsed = 0;                 // radii of the last distribution run
-    bool convergenceReached = false;   // whether that integration met its tolerance
+    float X = 0.0f;                   // size parameter of the last single-size computation
+    float R = 0.0f;                   // radius of the last computation over radii
+    float wavelength = 0.0f;          // lambda, field 6 of the model row
+    float M = 0.0f;                   // real part of the refractive index, field 7
+    float K = 0.0f;                   // imaginary part, field 8
+    ScatteringResults results;        // of the last computation: efficiencies, or cross sections (radii
+                                      // with the cross-section option, distributions)
+    std::int16_t IERR = 0;            // status of the last Mie computation (scatcal/miegxf.h)
+    int radiiUsed = 0;                // radii of the last distribution run
+    bool convergenceReached = false;  // whether that integration met its tolerance
 
     // The texts of fields 6, 7 and 8 of the model row as the last run found them (graph labels).
     std::string wavelengthField = "            ";

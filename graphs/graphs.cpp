@@ -14,16 +14,14 @@ using graphs::GraphQuantity;
 struct Graphs::State {
     explicit State(const GraphsContext& c) : context(c) {}
     // As if the user closed each window: the pictures go and graphOpen is cleared.
-    ~State()
-    {
+    ~State() {
         for (const auto& window : windows) window->close();
     }
 
     void showSizeGraph(GraphQuantity quantity);
     void showPhaseGraph();
     void open(std::unique_ptr<graphs::GraphWindow> window);
-    void show(const Message& message) const
-    {
+    void show(const Message& message) const {
         MessageOwner(context.services.messageBoxes, context.mainWindow).show(message);
     }
 
@@ -43,8 +41,7 @@ Graphs::~Graphs() = default;
 
 bool Graphs::graphOpen() const { return state_->graphOpen; }
 
-void Graphs::command(platform::CommandId id)
-{
+void Graphs::command(platform::CommandId id) {
     namespace command = resources::command;
     // Windows the user closed are done with: none of their calls is under way at a menu command.
     std::erase_if(state_->windows, [](const auto& window) { return !window->exists(); });
@@ -59,8 +56,7 @@ void Graphs::command(platform::CommandId id)
     }
 }
 
-void Graphs::reset()
-{
+void Graphs::reset() {
     RunFlags& flags = state_->context.run.flags;
     state_->graphOpen = false;
     flags.sizeGraphReady = false;
@@ -69,8 +65,7 @@ void Graphs::reset()
 }
 
 // A stopped range run can leave sizeGraphReady set with a single row: no size axis to draw.
-void Graphs::State::showSizeGraph(GraphQuantity quantity)
-{
+void Graphs::State::showSizeGraph(GraphQuantity quantity) {
     const RunData& run = context.run;
     if (!run.flags.sizeGraphReady || run.sizeResults.storedRows < 2) {
         show(graphs::messages::notEnoughSizes);
@@ -80,8 +75,7 @@ void Graphs::State::showSizeGraph(GraphQuantity quantity)
     if (!graphOpen) open(std::make_unique<graphs::SizeGraphWindow>(context, sizePicture, sizeChoice, graphOpen));
 }
 
-void Graphs::State::showPhaseGraph()
-{
+void Graphs::State::showPhaseGraph() {
     if (graphOpen) return;
     if (!graphs::phaseGraphDrawable(context.settings.NANG, context.angles)) {
         show(graphs::messages::noIntensities);
@@ -92,8 +86,7 @@ void Graphs::State::showPhaseGraph()
 
 // graphOpen is set at once, not only at the first paint, so that a second command that comes
 // before that paint opens no second window.
-void Graphs::State::open(std::unique_ptr<graphs::GraphWindow> window)
-{
+void Graphs::State::open(std::unique_ptr<graphs::GraphWindow> window) {
     window->open();
     graphOpen = true;
     windows.push_back(std::move(window));

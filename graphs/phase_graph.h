@@ -13,10 +13,10 @@
 namespace lumora::graphs {
 
 struct PhaseGraphInput {
-    std::int16_t NANG;             // angles 1..NANG of the arrays are drawn
-    const AngularArrays& angles;   // thetaDegrees, PFN, I1, I2
-    ModelKind modelKind;           // which annotation lines are shown
-    const RunValues& values;       // X or R, and the texts of M, K and wavelength
+    std::int16_t NANG;            // angles 1..NANG of the arrays are drawn
+    const AngularArrays& angles;  // thetaDegrees, PFN, I1, I2
+    ModelKind modelKind;          // which annotation lines are shown
+    const RunValues& values;      // X or R, and the texts of M, K and wavelength
     int lineHeight;
 };
 

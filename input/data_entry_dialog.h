@@ -18,9 +18,9 @@ struct DialogServices {
     platform::Dialogs& dialogs;
     platform::MessageBoxes& messageBoxes;
     platform::HelpViewer& help;
-    platform::Console& console;        // the gamma function's message (modified gamma dialogs)
-    platform::WindowHandle mainWindow; // owner of every dialog and of the help viewer
-    std::string helpFilePath;          // the program's help file, opened at its index by "&Help!"
+    platform::Console& console;         // the gamma function's message (modified gamma dialogs)
+    platform::WindowHandle mainWindow;  // owner of every dialog and of the help viewer
+    std::string helpFilePath;           // the program's help file, opened at its index by "&Help!"
 };
 
 DialogServices dialogServices(const platform::Services& services, platform::WindowHandle mainWindow,

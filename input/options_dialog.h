@@ -2,8 +2,8 @@
 
 // The Options dialog "OPTIONS_1": NANG, the cross-section option and NCHECK.
 
-#include "model/angle_grid.h"
 #include "input/data_entry_dialog.h"
+#include "model/angle_grid.h"
 #include "model/settings.h"
 #include "platform/profile.h"
 

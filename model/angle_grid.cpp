@@ -5,8 +5,7 @@
 
 namespace lumora {
 
-void buildAngleGrid(AngularArrays& angles, std::int16_t NANG)
-{
+void buildAngleGrid(AngularArrays& angles, std::int16_t NANG) {
     if (NANG <= 0) return;
     const int count = std::min<int>(NANG, maxAngles);
     angles.angleStep = NANG >= 2 ? static_cast<float>(180.0 / (NANG - 1)) : 0.0f;

@@ -15,8 +15,7 @@ constexpr double sqrtTwoPi = 2.5066283;
 
 // The 32-bit value nearest to x, or nothing when that is not finite. (Values just above FLT_MAX
 // round to it; from the midpoint between FLT_MAX and 2^128 on, they round to infinity.)
-std::optional<float> finiteFloat(double x)
-{
+std::optional<float> finiteFloat(double x) {
     if (!std::isfinite(x)) return std::nullopt;
     const double overflowThreshold = static_cast<double>(FLT_MAX) + std::ldexp(1.0, 103);  // 2^128 - 2^103
     if (std::fabs(x) >= overflowThreshold) return std::nullopt;
@@ -26,23 +25,20 @@ std::optional<float> finiteFloat(double x)
 
 // The 32-bit argument for the gamma function: beyond the range it becomes an infinity, which the
 // gamma function reports like any argument above 34.
-float floatArgument(double x)
-{
+float floatArgument(double x) {
     if (const auto value = finiteFloat(x)) return *value;
     if (std::isnan(x)) return std::numeric_limits<float>::quiet_NaN();
     return x > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
 }
 
-bool allFinite(std::initializer_list<float> values)
-{
+bool allFinite(std::initializer_list<float> values) {
     for (const float v : values) {
         if (!std::isfinite(v)) return false;
     }
     return true;
 }
 
-DistributionSetup refused(SetupStatus status)
-{
+DistributionSetup refused(SetupStatus status) {
     DistributionSetup setup;
     setup.status = status;
     return setup;
@@ -50,8 +46,7 @@ DistributionSetup refused(SetupStatus status)
 
 // Stores the eight doubles as the constants, or refuses when one of them is no finite 32-bit value.
 bool storeConstants(DistributionSetup& setup, double c1, double c2, double c3, double c4 = 0, double c5 = 0,
-                    double c6 = 0, double c7 = 0, double c8 = 0)
-{
+                    double c6 = 0, double c7 = 0, double c8 = 0) {
     const std::optional<float> values[] = {finiteFloat(c1), finiteFloat(c2), finiteFloat(c3), finiteFloat(c4),
                                            finiteFloat(c5), finiteFloat(c6), finiteFloat(c7), finiteFloat(c8)};
     for (const auto& v : values) {
@@ -66,8 +61,7 @@ bool storeConstants(DistributionSetup& setup, double c1, double c2, double c3, d
 
 }  // namespace
 
-DistributionSetup setupLogNormal(const LogNormalInput& in)
-{
+DistributionSetup setupLogNormal(const LogNormalInput& in) {
     if (!allFinite({in.rMin, in.rMax}) || !(in.rBar > 0.0f) || !(in.sigma > 0.0f) || !allFinite({in.rBar, in.sigma})) {
         return refused(SetupStatus::outOfRange);
     }
@@ -75,7 +69,8 @@ DistributionSetup setupLogNormal(const LogNormalInput& in)
 
     DistributionSetup setup;
     const double lnSigma = std::log(static_cast<double>(in.sigma));
-    if (!storeConstants(setup, 1.0 / (sqrtTwoPi * lnSigma), 2.0 * lnSigma * lnSigma, std::log(static_cast<double>(in.rBar)))) {
+    if (!storeConstants(setup, 1.0 / (sqrtTwoPi * lnSigma), 2.0 * lnSigma * lnSigma,
+                        std::log(static_cast<double>(in.rBar)))) {
         return setup;
     }
     if (std::fabs(static_cast<double>(in.rMax) - in.rMin) < 0.0001) {
@@ -88,24 +83,21 @@ DistributionSetup setupLogNormal(const LogNormalInput& in)
     return setup;
 }
 
-DistributionSetup setupDoubleExponential(const DoubleExponentialInput& in)
-{
+DistributionSetup setupDoubleExponential(const DoubleExponentialInput& in) {
     DistributionSetup setup;
     if (!allFinite({in.a, in.b, in.q})) return refused(SetupStatus::outOfRange);
     storeConstants(setup, in.a, in.b, in.q);
     return setup;
 }
 
-DistributionSetup setupPowerLaw(const PowerLawInput& in)
-{
+DistributionSetup setupPowerLaw(const PowerLawInput& in) {
     DistributionSetup setup;
     if (!allFinite({in.exponent, in.rMin, in.rMax})) return refused(SetupStatus::outOfRange);
     storeConstants(setup, -static_cast<double>(in.exponent), 1.0, in.rMin, in.rMax);
     return setup;
 }
 
-DistributionSetup setupModifiedGamma(const ModifiedGammaInput& in, platform::Console& console)
-{
+DistributionSetup setupModifiedGamma(const ModifiedGammaInput& in, platform::Console& console) {
     if (!allFinite({in.rc, in.alpha, in.gamma})) return refused(SetupStatus::outOfRange);
     if (in.gamma == 0.0f) return refused(SetupStatus::gammaIsZero);
     if (!(in.rc > 0.0f)) return refused(SetupStatus::outOfRange);
@@ -126,8 +118,7 @@ DistributionSetup setupModifiedGamma(const ModifiedGammaInput& in, platform::Con
     return setup;
 }
 
-DistributionSetup setupMarshallPalmer(const MarshallPalmerInput& in)
-{
+DistributionSetup setupMarshallPalmer(const MarshallPalmerInput& in) {
     if (!std::isfinite(in.rainRate) || !(in.rainRate > 0.0f)) return refused(SetupStatus::outOfRange);
     DistributionSetup setup;
     const double lambda = 0.0082 * powerOf(in.rainRate, -0.21);
@@ -140,14 +131,12 @@ DistributionSetup setupMarshallPalmer(const MarshallPalmerInput& in)
     return setup;
 }
 
-double hybridTailIntegral(double r0, double rMax, double pwr)
-{
+double hybridTailIntegral(double r0, double rMax, double pwr) {
     if (std::fabs(1.0 - pwr) <= 1.0e-30) return std::log(rMax / r0);
     return (powerOf(r0, 1.0 - pwr) - powerOf(rMax, 1.0 - pwr)) / (pwr - 1.0);
 }
 
-double hybridBodyIntegral(double r0, double c2, double c3)
-{
+double hybridBodyIntegral(double r0, double c2, double c3) {
     const auto f = [&](double r) {
         if (r <= 0.0) return 0.0;
         const double lnDistance = std::log(r) - c3;
@@ -167,11 +156,10 @@ double hybridBodyIntegral(double r0, double c2, double c3)
     }
 }
 
-DistributionSetup setupHybrid(const HybridInput& in)
-{
+DistributionSetup setupHybrid(const HybridInput& in) {
     DistributionSetup setup = [&] {
-        if (!allFinite({in.junctionRadius, in.rMax, in.rBar, in.sigma, in.pwr}) || !(in.rBar > 0.0f)
-            || !(in.sigma > 0.0f)) {
+        if (!allFinite({in.junctionRadius, in.rMax, in.rBar, in.sigma, in.pwr}) || !(in.rBar > 0.0f) ||
+            !(in.sigma > 0.0f)) {
             return refused(SetupStatus::outOfRange);
         }
         if (in.sigma == 1.0f) return refused(SetupStatus::sigmaIsOne);

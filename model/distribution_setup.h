@@ -39,12 +39,12 @@ enum class SetupStatus {
 
 struct DistributionSetup {
     SetupStatus status = SetupStatus::ok;
-    DistConstants constants{};                 // c1..c8; all 0 when the status is not ok
-    std::optional<float> rMin;                 // new value of field 1 (R-MIN) when the model sets it
-    std::optional<float> rMax;                 // new value of field 2 (R-MAX) when the model sets it
-    std::optional<float> numberDensity;        // new value of field 5 (Marshall-Palmer)
-    std::optional<float> meanParticleVolume;   // log-normal, modified gamma: formed, read by no output;
-                                               // empty when not a finite value
+    DistConstants constants{};                // c1..c8; all 0 when the status is not ok
+    std::optional<float> rMin;                // new value of field 1 (R-MIN) when the model sets it
+    std::optional<float> rMax;                // new value of field 2 (R-MAX) when the model sets it
+    std::optional<float> numberDensity;       // new value of field 5 (Marshall-Palmer)
+    std::optional<float> meanParticleVolume;  // log-normal, modified gamma: formed, read by no output;
+                                              // empty when not a finite value
 };
 
 struct LogNormalInput {

@@ -6,8 +6,7 @@
 
 namespace lumora {
 
-float gammaFunction(float x, platform::Console& console)
-{
+float gammaFunction(float x, platform::Console& console) {
     if (!(x >= 0.0f && x <= 34.0f)) {
         std::string message = " *** FATAL ERROR IN FUNCTION GAMMA ***\n\r THE VALUE OF X ";
         message += fixedText(x, 10, 3);
@@ -30,8 +29,7 @@ float gammaFunction(float x, platform::Console& console)
     const float f3 = f2 * f;
     const float f4 = f3 * f;
     const float f5 = f4 * f;
-    return product * (1.0f - 0.5748646f * f + 0.9512363f * f2 - 0.6998588f * f3 + 0.4245549f * f4
-                      - 0.1010678f * f5);
+    return product * (1.0f - 0.5748646f * f + 0.9512363f * f2 - 0.6998588f * f3 + 0.4245549f * f4 - 0.1010678f * f5);
 }
 
 }  // namespace lumora

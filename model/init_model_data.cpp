@@ -3,8 +3,7 @@
 namespace lumora {
 
 void initModelData(ModelData& model, Settings& settings, PrintSettings& print, AngularArrays& angles,
-                   const SettingsReader& readSettingsFile)
-{
+                   const SettingsReader& readSettingsFile) {
     // The start values are those of the structs' definitions.
     const Settings start;
     const ModelData startModel;

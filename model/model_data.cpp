@@ -24,31 +24,28 @@ constexpr std::array<ModelRowInfo, paramRows> rowInfo{{
 
 }  // namespace
 
-std::int16_t roundToInt16(float value)
-{
+std::int16_t roundToInt16(float value) {
     const double rounded = std::round(static_cast<double>(value));
     return static_cast<std::int16_t>(std::clamp(std::isnan(rounded) ? 0.0 : rounded, -32768.0, 32767.0));
 }
 
-const ModelRowInfo& modelRowInfo(int row)
-{
+const ModelRowInfo& modelRowInfo(int row) {
     assert(row >= 1 && row <= paramRows);
     return rowInfo[static_cast<std::size_t>(row - 1)];
 }
 
-void selectModel(ModelSelection& selection, int row)
-{
+void selectModel(ModelSelection& selection, int row) {
     const ModelRowInfo& info = modelRowInfo(row);
     assert(info.kind != ModelKind::none);
     selection = {info.kind, static_cast<std::int16_t>(row), info.menuPosition};
 }
 
-CommonFieldsForEdit loadRowForEdit(const ModelData& model)
-{
+CommonFieldsForEdit loadRowForEdit(const ModelData& model) {
     const int row = model.selection.modelRow;
     const ParamTable& table = model.paramTable;
     CommonFieldsForEdit edit;
-    for (int field = 1; field <= 8; ++field) edit.texts[static_cast<std::size_t>(field - 1)] = table.paramText(row, field);
+    for (int field = 1; field <= 8; ++field)
+        edit.texts[static_cast<std::size_t>(field - 1)] = table.paramText(row, field);
     CommonValues& v = edit.values;
     v.rMin = table.paramValue(row, field::rMin);
     v.rMax = table.paramValue(row, field::rMax);
@@ -61,8 +58,7 @@ CommonFieldsForEdit loadRowForEdit(const ModelData& model)
     return edit;
 }
 
-void storeRowFromEdit(ModelData& model, const CommonValues& values)
-{
+void storeRowFromEdit(ModelData& model, const CommonValues& values) {
     const int row = model.selection.modelRow;
     ParamTable& table = model.paramTable;
     const auto storeReal = [&](int field, float value) { table.storeParam(row, field, value, realStoredText(value)); };

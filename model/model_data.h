@@ -15,11 +15,11 @@ namespace lumora {
 
 // What the Run command computes.
 enum class ModelKind : std::int16_t {
-    none = 0,               // no model chosen yet (start-up); Run refuses to start
-    oneSizeParameter = 1,   // dialog "CASE_1", row 4
-    sizeParameterRange = 3, // dialog "CASE_3", row 11
-    radii = 4,              // dialogs "CASE_2" (row 7, one radius) and "CASE_4" (row 12)
-    sizeDistribution = 10,  // the seven distribution dialogs; modelRow says which
+    none = 0,                // no model chosen yet (start-up); Run refuses to start
+    oneSizeParameter = 1,    // dialog "CASE_1", row 4
+    sizeParameterRange = 3,  // dialog "CASE_3", row 11
+    radii = 4,               // dialogs "CASE_2" (row 7, one radius) and "CASE_4" (row 12)
+    sizeDistribution = 10,   // the seven distribution dialogs; modelRow says which
 };
 
 // The current model. All 0 at start-up, so the first Model menu item carries the check mark.
@@ -58,7 +58,7 @@ struct ModelData {
     ParamTable paramTable;
     std::array<std::string, paramRows + 1> modelName;  // indexed by row 1..12; [0] unused
     ModelSelection selection;
-    float sizeLimitLow = 0.0001f;   // bounds of every size parameter the dialogs accept
+    float sizeLimitLow = 0.0001f;  // bounds of every size parameter the dialogs accept
     float sizeLimitHigh = 400.0f;
     DistConstants distConstants = unsetDistConstants;
 };

@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::string_view p9 = "123456789";      // placeholder of the fields no model reads
 constexpr std::string_view p12 = "123456789012";  // the other placeholder
-constexpr std::string_view none = "";              // row 10
+constexpr std::string_view none = "";             // row 10
 
 // The default texts, before padding; [row - 1][field - 1].
 constexpr std::array<std::array<std::string_view, paramFields>, paramRows> defaultTexts{{
@@ -30,8 +30,7 @@ constexpr std::array<std::array<std::string_view, paramFields>, paramRows> defau
 
 }  // namespace
 
-std::size_t ParamTable::index(int row, int field)
-{
+std::size_t ParamTable::index(int row, int field) {
     assert(row >= 1 && row <= paramRows && field >= 1 && field <= paramFields);
     return static_cast<std::size_t>((row - 1) * paramFields + (field - 1));
 }
@@ -40,15 +39,13 @@ const std::string& ParamTable::paramText(int row, int field) const { return fiel
 
 float ParamTable::paramValue(int row, int field) const { return fields_[index(row, field)].value; }
 
-void ParamTable::storeParam(int row, int field, float value, std::string_view text)
-{
+void ParamTable::storeParam(int row, int field, float value, std::string_view text) {
     Field& target = fields_[index(row, field)];
     target.text = std::string(text.substr(0, paramTextLength));
     target.value = value;
 }
 
-float tableValueOfText(std::string_view text)
-{
+float tableValueOfText(std::string_view text) {
     const RealConversion whole = textToReal(text);
     if (whole.errorPosition == 0) return whole.value;
     const auto prefixLength = static_cast<std::size_t>(whole.errorPosition - 1);
@@ -56,8 +53,7 @@ float tableValueOfText(std::string_view text)
     return prefix.errorPosition == 0 ? prefix.value : 0.0f;
 }
 
-void loadDefaultTable(ParamTable& table)
-{
+void loadDefaultTable(ParamTable& table) {
     for (int row = 1; row <= paramRows; ++row) {
         for (int field = 1; field <= paramFields; ++field) {
             std::string text(defaultTexts[row - 1][field - 1]);

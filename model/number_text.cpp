@@ -9,8 +9,7 @@ namespace lumora {
 namespace {
 
 // Appends the decimal digits of `value`, with leading zeros up to `minDigits` digits.
-void appendDecimal(std::string& text, unsigned long long value, std::size_t minDigits = 1)
-{
+void appendDecimal(std::string& text, unsigned long long value, std::size_t minDigits = 1) {
     char buffer[24];
     std::size_t count = 0;
     do {
@@ -30,16 +29,14 @@ struct DecimalExpansion {
 // A non-negative integer in base 10^9, least significant limb first; only what the expansion needs.
 class BigNatural {
 public:
-    explicit BigNatural(std::uint64_t value)
-    {
+    explicit BigNatural(std::uint64_t value) {
         do {
             limbs_.push_back(static_cast<std::uint32_t>(value % base));
             value /= base;
         } while (value != 0);
     }
 
-    void multiplyBy(std::uint32_t factor)
-    {
+    void multiplyBy(std::uint32_t factor) {
         std::uint64_t carry = 0;
         for (auto& limb : limbs_) {
             const std::uint64_t product = std::uint64_t{limb} * factor + carry;
@@ -53,16 +50,14 @@ public:
     }
 
     // Multiplies by small^count, in steps of small^step so that each factor fits 32 bits.
-    void multiplyByPower(std::uint32_t small, int step, int count)
-    {
+    void multiplyByPower(std::uint32_t small, int step, int count) {
         std::uint32_t chunk = 1;
         for (int i = 0; i < step; ++i) chunk *= small;
         for (; count >= step; count -= step) multiplyBy(chunk);
         for (; count > 0; --count) multiplyBy(small);
     }
 
-    std::string decimal() const
-    {
+    std::string decimal() const {
         std::string text;
         appendDecimal(text, limbs_.back());
         for (auto limb = limbs_.rbegin() + 1; limb != limbs_.rend(); ++limb) appendDecimal(text, *limb, 9);
@@ -74,8 +69,7 @@ private:
     std::vector<std::uint32_t> limbs_;
 };
 
-DecimalExpansion exactDecimal(double magnitude)
-{
+DecimalExpansion exactDecimal(double magnitude) {
     if (magnitude == 0.0) return {"0", 0};
     // magnitude = mantissa x 2^binaryExponent with an integral mantissa of at most 53 bits.
     int frexpExponent = 0;
@@ -104,8 +98,7 @@ DecimalExpansion exactDecimal(double magnitude)
 
 // The first `count` digits of `digits` (zero-padded), rounded half up by the digit after them.
 // A carry out of the first digit makes the result one digit longer ("999|5" gives "1000").
-std::string roundedPrefix(const std::string& digits, std::size_t count)
-{
+std::string roundedPrefix(const std::string& digits, std::size_t count) {
     std::string kept = digits.substr(0, count);
     kept.resize(count, '0');
     if (count < digits.size() && digits[count] >= '5') {
@@ -120,8 +113,7 @@ std::string roundedPrefix(const std::string& digits, std::size_t count)
     return kept;
 }
 
-std::string padLeft(std::string text, int width)
-{
+std::string padLeft(std::string text, int width) {
     if (width > 0 && text.size() < static_cast<std::size_t>(width)) {
         text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
     }
@@ -129,8 +121,7 @@ std::string padLeft(std::string text, int width)
 }
 
 // "NAN", "INF" or "-INF" padded to width; empty for finite values.
-std::string specialText(double value, int width)
-{
+std::string specialText(double value, int width) {
     if (std::isnan(value)) return padLeft("NAN", width);
     if (std::isinf(value)) return padLeft(value < 0 ? "-INF" : "INF", width);
     return {};
@@ -138,8 +129,7 @@ std::string specialText(double value, int width)
 
 }  // namespace
 
-std::string exponentText(double value, int width)
-{
+std::string exponentText(double value, int width) {
     if (!std::isfinite(value)) return specialText(value, width);
     const auto count = static_cast<std::size_t>(std::max(width - 8, 2));
     DecimalExpansion expansion = exactDecimal(std::fabs(value));
@@ -161,8 +151,7 @@ std::string exponentText(double value, int width)
     return padLeft(std::move(text), width);
 }
 
-std::string dropExponentHundreds(std::string_view text)
-{
+std::string dropExponentHundreds(std::string_view text) {
     const std::size_t length = text.size();
     if (length < 4) return std::string(text);
     std::string result(text.substr(0, length - 4));
@@ -170,22 +159,19 @@ std::string dropExponentHundreds(std::string_view text)
     return result;
 }
 
-std::string valueText10(float value)
-{
+std::string valueText10(float value) {
     if (!std::isfinite(value)) return specialText(value, 10);
     return dropExponentHundreds(exponentText(value, 12));
 }
 
-std::string fixedText(double value, int width, int decimals)
-{
+std::string fixedText(double value, int width, int decimals) {
     if (!std::isfinite(value)) return specialText(value, width);
     const auto places = static_cast<std::size_t>(std::max(decimals, 0));
     const DecimalExpansion expansion = exactDecimal(std::fabs(value));
 
     // scaled = |value| x 10^places rounded half up, as a digit string.
     const long long keep = static_cast<long long>(expansion.exponent) + 1 + static_cast<long long>(places);
-    std::string scaled = keep < 0 ? std::string("0")
-                                  : roundedPrefix(expansion.digits, static_cast<std::size_t>(keep));
+    std::string scaled = keep < 0 ? std::string("0") : roundedPrefix(expansion.digits, static_cast<std::size_t>(keep));
     const auto firstNonZero = scaled.find_first_not_of('0');
     scaled.erase(0, std::min(firstNonZero, scaled.size()));
     if (scaled.size() < places + 1) scaled.insert(0, places + 1 - scaled.size(), '0');
@@ -199,11 +185,10 @@ std::string fixedText(double value, int width, int decimals)
     return padLeft(std::move(text), width);
 }
 
-std::string integerText(long long value, int width)
-{
+std::string integerText(long long value, int width) {
     // The magnitude as unsigned, so that the most negative value needs no negation overflow.
-    const unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
-                                             : static_cast<unsigned long long>(value);
+    const unsigned long long magnitude =
+        value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
     std::string text = value < 0 ? "-" : "";
     appendDecimal(text, magnitude);
     return padLeft(std::move(text), width);

@@ -11,11 +11,11 @@
 namespace lumora {
 
 struct Settings {
-    std::int16_t NANG = 37;          // number of scattering angles, 0..181
-    std::string nangText = " 37";    // right-aligned in 3 characters
-    std::int16_t NCHECK = 20;        // slice size of the scattering routine
+    std::int16_t NANG = 37;        // number of scattering angles, 0..181
+    std::string nangText = " 37";  // right-aligned in 3 characters
+    std::int16_t NCHECK = 20;      // slice size of the scattering routine
     std::string ncheckText = "20";
-    bool crossSectionOption = false; // radius runs report cross sections
+    bool crossSectionOption = false;  // radius runs report cross sections
 };
 
 struct PrintSettings {

@@ -19,8 +19,7 @@ struct Scanner {
     char peek() const { return atEnd() ? '\0' : text[index]; }
     int position() const { return static_cast<int>(index) + 1; }
 
-    void skipBlanks()
-    {
+    void skipBlanks() {
         while (!atEnd() && text[index] == ' ') ++index;
     }
     bool takeSign()  // true for "-"
@@ -32,8 +31,7 @@ struct Scanner {
         }
         return false;
     }
-    std::size_t takeDigits()
-    {
+    std::size_t takeDigits() {
         const std::size_t start = index;
         while (isDigit(peek())) ++index;
         return index - start;
@@ -45,8 +43,7 @@ IntConversion intFailure(int position) { return {0, position}; }
 
 // The decimal exponent of the leading significant digit of "int.frac E exponent", for a number
 // with at least one non-zero digit: positive means the number is at least 10.
-long decimalMagnitude(std::string_view integerDigits, std::string_view fractionDigits, long exponent)
-{
+long decimalMagnitude(std::string_view integerDigits, std::string_view fractionDigits, long exponent) {
     const auto firstInInteger = integerDigits.find_first_not_of('0');
     if (firstInInteger != std::string_view::npos) {
         return static_cast<long>(integerDigits.size() - 1 - firstInInteger) + exponent;
@@ -57,8 +54,7 @@ long decimalMagnitude(std::string_view integerDigits, std::string_view fractionD
 
 }  // namespace
 
-RealConversion textToReal(std::string_view text)
-{
+RealConversion textToReal(std::string_view text) {
     Scanner scan{text};
     scan.skipBlanks();
     const bool negative = scan.takeSign();
@@ -103,8 +99,7 @@ RealConversion textToReal(std::string_view text)
     return {negative ? -magnitude : magnitude, 0};
 }
 
-IntConversion textToInt(std::string_view text)
-{
+IntConversion textToInt(std::string_view text) {
     Scanner scan{text};
     scan.skipBlanks();
     const bool negative = scan.takeSign();

@@ -114,8 +114,8 @@ inline constexpr platform::ControlId numberDensity = 108;  // liquid water conte
 // Each distribution's own parameters.
 inline constexpr platform::ControlId rBar = 110;  // log-normal and hybrid
 inline constexpr platform::ControlId sigma = 111;
-inline constexpr platform::ControlId pwr = 112;   // hybrid
-inline constexpr platform::ControlId a = 110;     // double exponential
+inline constexpr platform::ControlId pwr = 112;  // hybrid
+inline constexpr platform::ControlId a = 110;    // double exponential
 inline constexpr platform::ControlId b = 111;
 inline constexpr platform::ControlId q = 112;
 inline constexpr platform::ControlId exponent = 111;  // power law

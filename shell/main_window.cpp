@@ -66,7 +66,9 @@ void MainWindow::paint(platform::Surface& surface, platform::Rect) { view_.paint
 
 void MainWindow::resized(platform::Size client) { view_.resized(client); }
 
-void MainWindow::keyDown(platform::Key key) { ResultsView::scrollForKey(key, scroller(), state_.run.counters.lineCount); }
+void MainWindow::keyDown(platform::Key key) {
+    ResultsView::scrollForKey(key, scroller(), state_.run.counters.lineCount);
+}
 
 bool MainWindow::canClose() { return closeAllowed(*this); }
 

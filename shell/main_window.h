@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "driver/program_state.h"
 #include "graphs/graphs.h"
 #include "platform/services.h"
 #include "shell/menu_state.h"
-#include "driver/program_state.h"
 #include "shell/report_file.h"
 #include "shell/results_view.h"
 

@@ -20,8 +20,7 @@ constexpr std::array setUpAndRunPositions{position::model, position::options, po
 
 }  // namespace
 
-MenuState menuStateFor(const MenuOffers& offers, int modelMenuPosition)
-{
+MenuState menuStateFor(const MenuOffers& offers, int modelMenuPosition) {
     MenuState state;
     state.checkedModel = modelMenuPosition;
     if (offers.runActive) {
@@ -35,8 +34,7 @@ MenuState menuStateFor(const MenuOffers& offers, int modelMenuPosition)
     return state;
 }
 
-void applyMenuState(platform::Menu& menu, const MenuState& state)
-{
+void applyMenuState(platform::Menu& menu, const MenuState& state) {
     menu.enableCommand(command::fileNew, state.fileNew);
     for (auto id : reportCommands) menu.enableCommand(id, state.report);
     for (auto at : setUpAndRunPositions) menu.enableTopLevel(at, state.setUpAndRun);

@@ -23,7 +23,7 @@ struct MenuState {
     bool setUpAndRun = true;  // the top-level entries Model, Options, Graph, Reset and Run
     bool sizeGraphs = false;
     bool phaseGraph = false;
-    int checkedModel = 0;     // position of the one checked item of the Model popup
+    int checkedModel = 0;  // position of the one checked item of the Model popup
 };
 
 // Everything that could interfere with a calculation is grayed while a run holds the menus;

@@ -58,15 +58,8 @@ void runModelCommand(MainWindow& window) {
     ProgramState& state = window.state();
     platform::Services& services = window.services();
     RunMenus menus(window);
-    RunContext context{state,
-                       window.reportLines(),
-                       window.reportFile(),
-                       window.dataChanged(),
-                       window.viewPageLines(),
-                       menus,
-                       window.window(),
-                       services.messageBoxes,
-                       services.pump};
+    RunContext context{state, window.reportLines(), window.reportFile(),   window.dataChanged(), window.viewPageLines(),
+                       menus, window.window(),      services.messageBoxes, services.pump};
     if (runCommand(context) == RunOutcome::reportFileFailed) window.endKeepingReport(reportFileFailureExitStatus);
 }
 
