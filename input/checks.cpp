@@ -6,6 +6,7 @@
 #include <numbers>
 #include <string>
 
+#include "driver/run_data.h"
 #include "model/number_text.h"
 
 namespace lumora {
@@ -71,7 +72,7 @@ bool checkRealIndex(const MessageOwner& owner, float m) { return judge(owner, m 
 bool checkImagIndex(const MessageOwner& owner, float k) { return judge(owner, k >= 0.0f, messages::imagIndex); }
 
 bool checkSizeCount(const MessageOwner& owner, double count) {
-    return judge(owner, count >= 1.0 && count <= 101.0, messages::sizeCount);
+    return judge(owner, count >= 1.0 && count <= maxSizes, messages::sizeCount);
 }
 
 bool adviseRmin(const MessageOwner& owner, float rMin, float wavelength, SizeLimits limits) {
