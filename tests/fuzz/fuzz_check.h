@@ -8,8 +8,7 @@
 
 namespace lumora::fuzz {
 
-inline void check(bool holds, const char* what)
-{
+inline void check(bool holds, const char* what) {
     if (holds) return;
     std::fprintf(stderr, "fuzz check failed: %s\n", what);
     std::abort();

@@ -47,8 +47,7 @@ struct Case {
 // An output the routine has not written: a NaN with a payload no computation makes.
 constexpr std::uint32_t untouchedBits = 0x7FA5A5A5;
 
-float untouched()
-{
+float untouched() {
     float value;
     std::memcpy(&value, &untouchedBits, sizeof value);
     return value;
@@ -64,14 +63,12 @@ struct Outputs {
     float QEXT = untouched(), QSCA = untouched(), QBAK = untouched(), QABS = untouched();
     std::int16_t IERR = -1;
 
-    bool untouchedAll() const
-    {
+    bool untouchedAll() const {
         const auto all = [](const std::vector<float>& a) { return std::all_of(a.begin(), a.end(), isUntouched); };
         return all(I1) && all(I2) && all(PFN) && isUntouched(QEXT) && isUntouched(QSCA) && isUntouched(QBAK) &&
                isUntouched(QABS);
     }
-    bool sameBits(const Outputs& o) const
-    {
+    bool sameBits(const Outputs& o) const {
         const auto same = [](const std::vector<float>& a, const std::vector<float>& b) {
             return std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
         };
@@ -81,25 +78,22 @@ struct Outputs {
     }
 };
 
-float logUniform(FuzzedDataProvider& input, double low, double high)
-{
+float logUniform(FuzzedDataProvider& input, double low, double high) {
     const double p = input.ConsumeProbability<double>();
     const auto value = static_cast<float>(std::exp(std::log(low) + p * (std::log(high) - std::log(low))));
     return std::clamp(value, static_cast<float>(low), static_cast<float>(high));
 }
 
-float chooseX(FuzzedDataProvider& input)
-{
+float chooseX(FuzzedDataProvider& input) {
     switch (input.ConsumeIntegralInRange(0, 3)) {
-    case 0: return logUniform(input, 1e-30, 0.001);  // the small-particle formulas
-    case 1: return input.PickValueInArray({0.001f, std::nextafter(0.001f, 1.0f), 1.0f, 400.0f});
-    case 2: return logUniform(input, 0.001, largestX);
-    default: return std::max(static_cast<float>(input.ConsumeProbability<double>() * largestX), 1e-30f);
+        case 0: return logUniform(input, 1e-30, 0.001);  // the small-particle formulas
+        case 1: return input.PickValueInArray({0.001f, std::nextafter(0.001f, 1.0f), 1.0f, 400.0f});
+        case 2: return logUniform(input, 0.001, largestX);
+        default: return std::max(static_cast<float>(input.ConsumeProbability<double>() * largestX), 1e-30f);
     }
 }
 
-Case chooseCase(FuzzedDataProvider& input)
-{
+Case chooseCase(FuzzedDataProvider& input) {
     Case c;
     c.X = chooseX(input);
     c.M = input.ConsumeBool() ? input.PickValueInArray({1.0f, 1.33f, 1.5f, 2.0f, 1e-6f, 20.0f})
@@ -114,7 +108,7 @@ Case chooseCase(FuzzedDataProvider& input)
     for (int j = 0; j < maxAngles; ++j) {
         if (j >= angles) {
             c.MU[j] = std::numeric_limits<float>::quiet_NaN();  // not to be read
-        } else if (grid) {  // the program's grid from 0 to 180 degrees
+        } else if (grid) {                                      // the program's grid from 0 to 180 degrees
             const double step = angles > 1 ? 180.0 / (angles - 1) : 0.0;
             c.MU[j] = static_cast<float>(std::cos(j * step * std::numbers::pi / 180.0));
         } else {
@@ -125,8 +119,7 @@ Case chooseCase(FuzzedDataProvider& input)
     return c;
 }
 
-std::int16_t chooseSlice(FuzzedDataProvider& input)
-{
+std::int16_t chooseSlice(FuzzedDataProvider& input) {
     return input.ConsumeBool() ? input.ConsumeIntegralInRange<std::int16_t>(-2, 40)
                                : input.ConsumeIntegral<std::int16_t>();
 }
@@ -134,8 +127,7 @@ std::int16_t chooseSlice(FuzzedDataProvider& input)
 // Runs a computation of `c`, starting with `startFlag` and slicing with `slice()` on every call;
 // gives up after `maxCalls` calls (the computation abandoned) and returns whether it finished.
 template <typename Slice>
-bool compute(Case c, std::int16_t startFlag, Slice slice, int maxCalls, Outputs& out)
-{
+bool compute(Case c, std::int16_t startFlag, Slice slice, int maxCalls, Outputs& out) {
     const Case given = c;
     const double termLimit = std::trunc(c.X + 8.0 * std::cbrt(static_cast<double>(c.X)) + 10.0);
     std::int16_t IFLAG = startFlag;
@@ -165,8 +157,7 @@ bool compute(Case c, std::int16_t startFlag, Slice slice, int maxCalls, Outputs&
     return false;
 }
 
-void checkFinished(const Case& c, const Outputs& out)
-{
+void checkFinished(const Case& c, const Outputs& out) {
     check(std::isfinite(out.QEXT) && std::isfinite(out.QSCA) && std::isfinite(out.QBAK) && std::isfinite(out.QABS),
           "an efficiency is not finite");
     check(out.QSCA >= 0 && out.QBAK >= 0, "QSCA or QBAK is negative");
@@ -186,25 +177,28 @@ void checkFinished(const Case& c, const Outputs& out)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
     const Case c = chooseCase(input);
     const auto unbounded = std::numeric_limits<int>::max();
 
     Outputs whole;
-    check(compute(c, 1, [] { return wholeSeries; }, unbounded, whole), "the computation did not finish");
+    check(compute(
+              c, 1, [] { return wholeSeries; }, unbounded, whole),
+          "the computation did not finish");
     checkFinished(c, whole);
 
     if (input.ConsumeBool()) {  // a computation abandoned between slices
         const Case abandoned = chooseCase(input);
         Outputs scratch;
-        compute(abandoned, 1, [&] { return chooseSlice(input); }, input.ConsumeIntegralInRange(1, 4), scratch);
+        compute(
+            abandoned, 1, [&] { return chooseSlice(input); }, input.ConsumeIntegralInRange(1, 4), scratch);
     }
     const std::int16_t restartFlag = input.ConsumeBool() ? input.PickValueInArray<std::int16_t>({1, 7, -1, INT16_MIN})
                                                          : input.ConsumeIntegral<std::int16_t>();
     Outputs sliced;
-    check(compute(c, restartFlag == 0 ? 1 : restartFlag, [&] { return chooseSlice(input); }, unbounded, sliced),
+    check(compute(
+              c, restartFlag == 0 ? 1 : restartFlag, [&] { return chooseSlice(input); }, unbounded, sliced),
           "the sliced computation did not finish");
     checkFinished(c, sliced);
     check(sliced.sameBits(whole), "slicing or restarting changed the results");

@@ -16,26 +16,24 @@
 #include <string>
 
 #include "fuzz_check.h"
-#include "input/number_text.h"
+#include "model/number_text.h"
 
 namespace {
 
 using lumora::fuzz::check;
 
-std::string padded(std::string text, int width)
-{
-    if (width > 0 && text.size() < static_cast<std::size_t>(width)) text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+std::string padded(std::string text, int width) {
+    if (width > 0 && text.size() < static_cast<std::size_t>(width))
+        text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
     return text;
 }
 
-std::string special(double value, int width)
-{
+std::string special(double value, int width) {
     return padded(std::isnan(value) ? "NAN" : value < 0 ? "-INF" : "INF", width);
 }
 
 // Adds one in the last place of a digit string; true when it carried out of the first digit.
-bool incremented(std::string& digits)
-{
+bool incremented(std::string& digits) {
     for (auto d = digits.rbegin(); d != digits.rend(); ++d) {
         if (*d != '9') {
             ++*d;
@@ -53,8 +51,7 @@ struct Expansion {
     int exponent = 0;
 };
 
-Expansion exactExpansion(double value)
-{
+Expansion exactExpansion(double value) {
     char text[900];
     std::snprintf(text, sizeof text, "%.800e", std::fabs(value));
     Expansion e;
@@ -65,8 +62,7 @@ Expansion exactExpansion(double value)
     return e;
 }
 
-std::string expectedExponentText(double value, int width)
-{
+std::string expectedExponentText(double value, int width) {
     if (!std::isfinite(value)) return special(value, width);
     const auto count = static_cast<std::size_t>(std::max(width - 8, 2));
     Expansion e = exactExpansion(value);
@@ -81,8 +77,7 @@ std::string expectedExponentText(double value, int width)
     return padded(std::string(1, value < 0 ? '-' : ' ') + kept[0] + "." + kept.substr(1) + "E" + exponent, width);
 }
 
-std::string expectedFixedText(double value, int width, int decimals)
-{
+std::string expectedFixedText(double value, int width, int decimals) {
     if (!std::isfinite(value)) return special(value, width);
     const auto places = static_cast<std::size_t>(std::max(decimals, 0));
     static char text[2000];
@@ -98,68 +93,65 @@ std::string expectedFixedText(double value, int width, int decimals)
     return padded(result, width);
 }
 
-double chooseValue(FuzzedDataProvider& input)
-{
+double chooseValue(FuzzedDataProvider& input) {
     switch (input.ConsumeIntegralInRange(0, 3)) {
-    case 0: {
-        const auto bits = input.ConsumeIntegral<std::uint64_t>();
-        double value;
-        std::memcpy(&value, &bits, sizeof value);
-        return value;
-    }
-    case 1: {
-        const auto bits = input.ConsumeIntegral<std::uint32_t>();
-        float value;
-        std::memcpy(&value, &bits, sizeof value);
-        return value;
-    }
-    case 2:
-        return std::ldexp(static_cast<double>(input.ConsumeIntegralInRange(-2'000'000, 2'000'000)),
-                          input.ConsumeIntegralInRange(-30, 30));
-    default:
-        return std::strtod(input.ConsumeRandomLengthString(40).c_str(), nullptr);
+        case 0: {
+            const auto bits = input.ConsumeIntegral<std::uint64_t>();
+            double value;
+            std::memcpy(&value, &bits, sizeof value);
+            return value;
+        }
+        case 1: {
+            const auto bits = input.ConsumeIntegral<std::uint32_t>();
+            float value;
+            std::memcpy(&value, &bits, sizeof value);
+            return value;
+        }
+        case 2:
+            return std::ldexp(static_cast<double>(input.ConsumeIntegralInRange(-2'000'000, 2'000'000)),
+                              input.ConsumeIntegralInRange(-30, 30));
+        default: return std::strtod(input.ConsumeRandomLengthString(40).c_str(), nullptr);
     }
 }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
     const int function = input.ConsumeIntegralInRange(0, 3);
     const int width = input.ConsumeIntegralInRange(-2, 40);
     const int decimals = input.ConsumeIntegralInRange(-2, 40);
     const double value = chooseValue(input);
     switch (function) {
-    case 0: {
-        const std::string text = lumora::exponentText(value, width);
-        check(text == expectedExponentText(value, width), "exponentText differs from the exact expansion");
-        check(!std::isfinite(value) || width < 10 || text.size() == static_cast<std::size_t>(width),
-              "exponentText: not `width` characters");
-        break;
-    }
-    case 1: {
-        const auto single = static_cast<float>(value);
-        std::string expected = expectedExponentText(single, 12);
-        if (std::isfinite(single)) {
-            check(expected.compare(8, 2, "00") == 0, "a 32-bit value needs more than two exponent digits");
-            expected.erase(8, 2);
-        } else {
-            expected = special(single, 10);
+        case 0: {
+            const std::string text = lumora::exponentText(value, width);
+            check(text == expectedExponentText(value, width), "exponentText differs from the exact expansion");
+            check(!std::isfinite(value) || width < 10 || text.size() == static_cast<std::size_t>(width),
+                  "exponentText: not `width` characters");
+            break;
         }
-        check(lumora::valueText10(single) == expected, "valueText10 differs from the exact expansion");
-        break;
-    }
-    case 2:
-        check(lumora::fixedText(value, width, decimals) == expectedFixedText(value, width, decimals),
-              "fixedText differs from the exact expansion");
-        break;
-    default: {
-        const auto integer = input.ConsumeIntegral<long long>();
-        check(lumora::integerText(integer, width) == padded(std::to_string(integer), width),
-              "integerText differs from to_string");
-        break;
-    }
+        case 1: {
+            const auto single = static_cast<float>(value);
+            std::string expected = expectedExponentText(single, 12);
+            if (std::isfinite(single)) {
+                check(expected.compare(8, 2, "00") == 0, "a 32-bit value needs more than two exponent digits");
+                expected.erase(8, 2);
+            } else {
+                expected = special(single, 10);
+            }
+            check(lumora::valueText10(single) == expected, "valueText10 differs from the exact expansion");
+            break;
+        }
+        case 2:
+            check(lumora::fixedText(value, width, decimals) == expectedFixedText(value, width, decimals),
+                  "fixedText differs from the exact expansion");
+            break;
+        default: {
+            const auto integer = input.ConsumeIntegral<long long>();
+            check(lumora::integerText(integer, width) == padded(std::to_string(integer), width),
+                  "integerText differs from to_string");
+            break;
+        }
     }
     return 0;
 }

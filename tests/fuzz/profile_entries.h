@@ -11,16 +11,14 @@
 
 namespace lumora::fuzz {
 
-inline std::string_view withoutBlanks(std::string_view text, std::string_view blanks = " \t\r")
-{
+inline std::string_view withoutBlanks(std::string_view text, std::string_view blanks = " \t\r") {
     const auto first = text.find_first_not_of(blanks);
     if (first == std::string_view::npos) return {};
     return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
 // Names match regardless of case (ASCII letters only).
-inline std::string lowered(std::string_view name)
-{
+inline std::string lowered(std::string_view name) {
     std::string text(name);
     for (char& c : text)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + ('a' - 'A'));
@@ -31,8 +29,7 @@ inline bool sameName(std::string_view a, std::string_view b) { return lowered(a)
 
 // The lines between line feeds (none after a final one), each without the carriage returns at
 // its end: the writer may change the line ends, never the lines.
-inline std::vector<std::string> linesOf(std::string_view content)
-{
+inline std::vector<std::string> linesOf(std::string_view content) {
     std::vector<std::string> lines;
     std::size_t begin = 0;
     while (begin < content.size()) {
@@ -53,8 +50,7 @@ struct Entry {
 
 // Every section/key pair named by a "key=value" line under a "[section]" line, once, names
 // without the blanks around them.
-inline std::vector<Entry> entriesOf(std::string_view content)
-{
+inline std::vector<Entry> entriesOf(std::string_view content) {
     std::vector<Entry> entries;
     std::set<std::pair<std::string, std::string>> named;
     std::string section;

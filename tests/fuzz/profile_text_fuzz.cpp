@@ -27,8 +27,7 @@ namespace profile_text = lumora::platform::profile_text;
 // The lines after writing: the key's line replaced by `entry`, `entry` inserted once, or the
 // section's header and `entry` appended.
 bool onlyTheEntryChanged(const std::vector<std::string>& before, const std::vector<std::string>& after,
-                         const std::string& header, const std::string& entry)
-{
+                         const std::string& header, const std::string& entry) {
     std::size_t first = 0;
     while (first < before.size() && first < after.size() && before[first] == after[first]) ++first;
     const auto sameFrom = [&](std::size_t b, std::size_t a) {
@@ -45,8 +44,7 @@ bool onlyTheEntryChanged(const std::vector<std::string>& before, const std::vect
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
     const bool existing = size > 0 && data[size - 1] % 2 == 0;
     const std::uint8_t pick = size > 1 ? data[size - 2] : 0;

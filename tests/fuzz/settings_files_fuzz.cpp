@@ -30,9 +30,9 @@
 #include <vector>
 
 #include "fuzz_check.h"
-#include "input/number_text.h"
 #include "input/settings_file.h"
-#include "input/text_to_number.h"
+#include "model/number_text.h"
+#include "model/text_to_number.h"
 #include "platform/folder_profiles.h"
 #include "platform/printer.h"
 #include "platform/profile_text.h"
@@ -50,8 +50,7 @@ constexpr std::string_view keys[] = {"xscale", "xoffset", "yscale", "yoffset", "
 
 class RecordingBoxes final : public platform::MessageBoxes {
 public:
-    platform::Answer show(const platform::MessageBoxRequest& request) override
-    {
+    platform::Answer show(const platform::MessageBoxRequest& request) override {
         shown.push_back(request);
         return platform::Answer::Ok;
     }
@@ -60,8 +59,7 @@ public:
 
 class RecordingPrinters final : public platform::Printers {
 public:
-    std::unique_ptr<platform::PrinterContext> open(const platform::PrinterDescription& printer) override
-    {
+    std::unique_ptr<platform::PrinterContext> open(const platform::PrinterDescription& printer) override {
         opened.push_back(printer);
         return nullptr;
     }
@@ -69,8 +67,7 @@ public:
 };
 
 // The folder the files live in, made once per process and emptied before every input.
-const fs::path& folder()
-{
+const fs::path& folder() {
     static const fs::path path = [] {
         const char* temporary = std::getenv("TMPDIR");
         std::string pattern = std::string(temporary && *temporary ? temporary : "/tmp") + "/lumora-fuzz-XXXXXX";
@@ -93,14 +90,13 @@ struct FileSpec {
     std::optional<std::string> text() const { return readable() ? std::optional(content) : std::nullopt; }
 };
 
-Kind chooseKind(FuzzedDataProvider& input)
-{
+Kind chooseKind(FuzzedDataProvider& input) {
     // Mostly regular files; the two of a mebibyte take a hundred times as long, so are rarest.
     struct Share {
         int below;  // the kind of choices below this
         Kind kind;
     };
-    constexpr Share shares[] = {{1, Kind::tooLarge}, {2, Kind::atLimit}, {6, Kind::folder},
+    constexpr Share shares[] = {{1, Kind::tooLarge}, {2, Kind::atLimit},  {6, Kind::folder},
                                 {10, Kind::pipe},    {14, Kind::endless}, {30, Kind::absent}};
     const int choice = input.ConsumeIntegralInRange(0, 255);
     for (const Share& share : shares)
@@ -110,26 +106,27 @@ Kind chooseKind(FuzzedDataProvider& input)
 
 // Puts the file there; the two sizes around the limit end the content with a line of
 // semicolons, which names no entry (and, unlike blanks, is quick to look past).
-void place(const fs::path& path, FileSpec& file)
-{
+void place(const fs::path& path, FileSpec& file) {
     const auto padTo = [&](std::size_t size) {
         file.content += '\n';
         if (file.content.size() < size) file.content.append(size - file.content.size(), ';');
     };
     switch (file.kind) {
-    case Kind::absent: return;
-    case Kind::folder: fs::create_directory(path); return;
-    case Kind::pipe: check(mkfifo(path.c_str(), 0600) == 0, "cannot make a pipe"); return;
-    case Kind::endless: fs::create_symlink("/dev/zero", path); return;
-    case Kind::tooLarge: padTo(platform::maxProfileBytes + 1); break;
-    case Kind::atLimit: padTo(platform::maxProfileBytes); file.content.resize(platform::maxProfileBytes); break;
-    case Kind::regular: break;
+        case Kind::absent: return;
+        case Kind::folder: fs::create_directory(path); return;
+        case Kind::pipe: check(mkfifo(path.c_str(), 0600) == 0, "cannot make a pipe"); return;
+        case Kind::endless: fs::create_symlink("/dev/zero", path); return;
+        case Kind::tooLarge: padTo(platform::maxProfileBytes + 1); break;
+        case Kind::atLimit:
+            padTo(platform::maxProfileBytes);
+            file.content.resize(platform::maxProfileBytes);
+            break;
+        case Kind::regular: break;
     }
     std::ofstream(path, std::ios::binary) << file.content;
 }
 
-std::optional<std::string> contentOf(const fs::path& path)
-{
+std::optional<std::string> contentOf(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream text;
@@ -138,8 +135,7 @@ std::optional<std::string> contentOf(const fs::path& path)
 }
 
 // What is there under the name, the content of a regular file included; never opens anything else.
-std::string describe(const fs::path& path)
-{
+std::string describe(const fs::path& path) {
     const fs::file_status status = fs::symlink_status(path);
     if (!fs::is_regular_file(status)) return std::to_string(static_cast<int>(status.type()));
     return "regular " + contentOf(path).value_or("");
@@ -147,8 +143,7 @@ std::string describe(const fs::path& path)
 
 // What the file's "lumora" section holds for `key`, as the program reads it: without the blanks
 // around it and cut to 8 characters; nothing without the file, the section or the key.
-std::optional<std::string> fileValue(const std::optional<std::string>& file, std::string_view key)
-{
+std::optional<std::string> fileValue(const std::optional<std::string>& file, std::string_view key) {
     if (!file) return std::nullopt;
     auto value = platform::profile_text::findValue(*file, "lumora", key);
     if (value) value->resize(std::min<std::size_t>(value->size(), 8));
@@ -159,8 +154,7 @@ bool present(const std::optional<std::string>& value) { return value && !value->
 
 // An integer setting: its value, or nothing when the text's leading integer lies beyond 16 bits.
 // Any other text counts as 0.
-std::optional<long> integerSetting(const std::string& text)
-{
+std::optional<long> integerSetting(const std::string& text) {
     const IntConversion read = textToInt(text);
     if (read.errorPosition == 0) return read.value;
     std::size_t begin = text.find_first_not_of(' ');
@@ -176,48 +170,41 @@ std::optional<long> integerSetting(const std::string& text)
     return 0;
 }
 
-std::uint32_t bitsOf(float value)
-{
+std::uint32_t bitsOf(float value) {
     std::uint32_t bits;
     std::memcpy(&bits, &value, sizeof bits);
     return bits;
 }
 
-bool sameSettings(const Settings& a, const Settings& b)
-{
+bool sameSettings(const Settings& a, const Settings& b) {
     return a.NANG == b.NANG && a.nangText == b.nangText && a.NCHECK == b.NCHECK && a.ncheckText == b.ncheckText;
 }
 
-bool samePrint(const PrintSettings& a, const PrintSettings& b)
-{
+bool samePrint(const PrintSettings& a, const PrintSettings& b) {
     return bitsOf(a.printScaleX) == bitsOf(b.printScaleX) && a.printScaleXText == b.printScaleXText &&
            bitsOf(a.printOffsetX) == bitsOf(b.printOffsetX) && a.printOffsetXText == b.printOffsetXText &&
            bitsOf(a.printScaleY) == bitsOf(b.printScaleY) && a.printScaleYText == b.printScaleYText &&
            bitsOf(a.printOffsetY) == bitsOf(b.printOffsetY) && a.printOffsetYText == b.printOffsetYText;
 }
 
-float* realOf(PrintSettings& print, std::size_t i)
-{
+float* realOf(PrintSettings& print, std::size_t i) {
     float* values[] = {&print.printScaleX, &print.printOffsetX, &print.printScaleY, &print.printOffsetY};
     return values[i];
 }
 
-std::string* textOf(PrintSettings& print, std::size_t i)
-{
+std::string* textOf(PrintSettings& print, std::size_t i) {
     std::string* texts[] = {&print.printScaleXText, &print.printOffsetXText, &print.printScaleYText,
                             &print.printOffsetYText};
     return texts[i];
 }
 
-bool oneBadFileMessage(const RecordingBoxes& boxes)
-{
+bool oneBadFileMessage(const RecordingBoxes& boxes) {
     return boxes.shown.size() == 1 && boxes.shown[0].text == messages::badSettingsFile.text &&
            boxes.shown[0].caption == messages::badSettingsFile.caption && boxes.shown[0].owner == mainWindow;
 }
 
 // Reads LUMORA.INI as at start-up and checks the outcome against the file's contents.
-void checkReading(const platform::Profiles& profiles, const FileSpec& spec)
-{
+void checkReading(const platform::Profiles& profiles, const FileSpec& spec) {
     RecordingBoxes boxes;
     Settings settings;
     PrintSettings print;
@@ -266,8 +253,7 @@ void checkReading(const platform::Profiles& profiles, const FileSpec& spec)
 // Settings as the program may hold them when it writes: the start-up values, changed where the
 // input says, each real with one of the texts the program keeps (the stored form of the settings
 // file, the print dialogs' short and long exponent forms).
-void chooseSettings(FuzzedDataProvider& input, Settings& settings, PrintSettings& print)
-{
+void chooseSettings(FuzzedDataProvider& input, Settings& settings, PrintSettings& print) {
     if (input.ConsumeBool()) {
         settings.NANG = input.ConsumeIntegralInRange<std::int16_t>(0, 181);
         settings.nangText = integerText(settings.NANG, 3);
@@ -282,17 +268,16 @@ void chooseSettings(FuzzedDataProvider& input, Settings& settings, PrintSettings
                                                 : static_cast<float>(input.ConsumeIntegralInRange(-1000, 100000)) / 100;
         *realOf(print, i) = value;
         switch (input.ConsumeIntegralInRange(0, 2)) {
-        case 0: *textOf(print, i) = valueText10(value); break;
-        case 1: *textOf(print, i) = dropExponentHundreds(exponentText(value, 2)); break;
-        default: *textOf(print, i) = dropExponentHundreds(exponentText(value, 12)); break;
+            case 0: *textOf(print, i) = valueText10(value); break;
+            case 1: *textOf(print, i) = dropExponentHundreds(exponentText(value, 2)); break;
+            default: *textOf(print, i) = dropExponentHundreds(exponentText(value, 12)); break;
         }
     }
 }
 
 // Writes the settings and reads them back; checks that nothing else changed.
 void checkWriting(platform::FolderProfiles& profiles, const Settings& settings, PrintSettings print,
-                  const FileSpec& spec)
-{
+                  const FileSpec& spec) {
     const fs::path file = folder() / settingsFileName;
     const fs::path systemFile = folder() / platform::FolderProfiles::systemProfileName;
     const std::string settingsBefore = describe(file), systemBefore = describe(systemFile);
@@ -313,7 +298,8 @@ void checkWriting(platform::FolderProfiles& profiles, const Settings& settings, 
     check(after.has_value(), "the settings file is not there after writing");
     for (const fuzz::Entry& entry : fuzz::entriesOf(before.value_or(""))) {
         bool ours = fuzz::sameName(entry.section, settingsSection);
-        ours = ours && std::any_of(std::begin(keys), std::end(keys), [&](auto key) { return fuzz::sameName(entry.key, key); });
+        ours = ours &&
+               std::any_of(std::begin(keys), std::end(keys), [&](auto key) { return fuzz::sameName(entry.key, key); });
         if (ours) continue;
         check(platform::profile_text::findValue(*after, entry.section, entry.key) ==
                   platform::profile_text::findValue(*before, entry.section, entry.key),
@@ -336,14 +322,13 @@ void checkWriting(platform::FolderProfiles& profiles, const Settings& settings, 
     }
 }
 
-void checkPrinter(const platform::Profiles& profiles, const FileSpec& spec)
-{
+void checkPrinter(const platform::Profiles& profiles, const FileSpec& spec) {
     RecordingPrinters printers;
     check(platform::findPrinter(profiles, printers) == nullptr, "a printer that does not exist opened");
     check(printers.opened.size() == 1, "not exactly one printer looked for");
     const std::optional<std::string> system = spec.text();
-    std::optional<std::string> named = system ? platform::profile_text::findValue(*system, "windows", "device")
-                                              : std::nullopt;
+    std::optional<std::string> named =
+        system ? platform::profile_text::findValue(*system, "windows", "device") : std::nullopt;
     std::string description = named.value_or(std::string(defaultPrinter)).substr(0, 80);
     const auto first = description.find(',');
     const auto second = first == std::string::npos ? first : description.find(',', first + 1);
@@ -356,14 +341,14 @@ void checkPrinter(const platform::Profiles& profiles, const FileSpec& spec)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view whole(reinterpret_cast<const char*>(data), size);
     const auto firstMark = whole.find('\xFF');
     const auto secondMark = firstMark == whole.npos ? whole.npos : whole.find('\xFF', firstMark + 1);
     FileSpec settingsFile{Kind::regular, std::string(whole.substr(0, firstMark))};
-    FileSpec systemFile{Kind::regular, std::string(firstMark == whole.npos ? ""
-                                                   : whole.substr(firstMark + 1, secondMark - firstMark - 1))};
+    FileSpec systemFile{
+        Kind::regular,
+        std::string(firstMark == whole.npos ? "" : whole.substr(firstMark + 1, secondMark - firstMark - 1))};
     const std::string_view choices = secondMark == whole.npos ? "" : whole.substr(secondMark + 1);
     FuzzedDataProvider input(reinterpret_cast<const std::uint8_t*>(choices.data()), choices.size());
     settingsFile.kind = chooseKind(input);
@@ -372,8 +357,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& entry : fs::directory_iterator(folder())) fs::remove_all(entry.path());
     place(folder() / settingsFileName, settingsFile);
     place(folder() / platform::FolderProfiles::systemProfileName, systemFile);
-    platform::FolderProfiles profiles(folder(),
-                                      platform::FolderProfiles::printerFallback([] { return std::string(defaultPrinter); }));
+    platform::FolderProfiles profiles(
+        folder(), platform::FolderProfiles::printerFallback([] { return std::string(defaultPrinter); }));
 
     checkReading(profiles, settingsFile);
     checkPrinter(profiles, systemFile);

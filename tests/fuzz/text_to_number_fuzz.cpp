@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "input/text_to_number.h"
 #include "fuzz_check.h"
+#include "model/text_to_number.h"
 
 namespace {
 
@@ -22,49 +22,44 @@ enum State { start, sign, integer, point, fraction, exponentMark, exponentSign, 
 
 bool accepting(State s) { return s == integer || s == fraction || s == exponent; }
 
-State next(State s, char c, bool real)
-{
+State next(State s, char c, bool real) {
     const bool digit = c >= '0' && c <= '9';
     switch (s) {
-    case start:
-        if (c == ' ') return start;
-        if (c == '+' || c == '-') return sign;
-        return digit ? integer : dead;
-    case sign:
-        return digit ? integer : dead;
-    case integer:
-        if (digit) return integer;
-        if (real && c == '.') return point;
-        if (real && (c == 'E' || c == 'e')) return exponentMark;
-        return dead;
-    case point:
-    case fraction:
-        if (digit) return fraction;
-        if (s == fraction && (c == 'E' || c == 'e')) return exponentMark;
-        return dead;
-    case exponentMark:
-        if (c == '+' || c == '-') return exponentSign;
-        return digit ? exponent : dead;
-    case exponentSign:
-    case exponent:
-        return digit ? exponent : dead;
-    case dead:
-        break;
+        case start:
+            if (c == ' ') return start;
+            if (c == '+' || c == '-') return sign;
+            return digit ? integer : dead;
+        case sign: return digit ? integer : dead;
+        case integer:
+            if (digit) return integer;
+            if (real && c == '.') return point;
+            if (real && (c == 'E' || c == 'e')) return exponentMark;
+            return dead;
+        case point:
+        case fraction:
+            if (digit) return fraction;
+            if (s == fraction && (c == 'E' || c == 'e')) return exponentMark;
+            return dead;
+        case exponentMark:
+            if (c == '+' || c == '-') return exponentSign;
+            return digit ? exponent : dead;
+        case exponentSign:
+        case exponent: return digit ? exponent : dead;
+        case dead: break;
     }
     return dead;
 }
 
 struct Reading {
-    int errorPosition = 0;   // as the converters report it
-    std::size_t first = 0;   // where the number starts, blanks skipped
+    int errorPosition = 0;  // as the converters report it
+    std::size_t first = 0;  // where the number starts, blanks skipped
 };
 
 // The 1-based position of the first character that cannot continue a number (one past the end
 // when the text ends inside one), or 0 for a text that is one number. The exponent's magnitude
 // above 4999 and, for integers, a magnitude beyond -32768..32767 stop at the digit that passes
 // the bound.
-Reading readGrammar(std::string_view text, bool real)
-{
+Reading readGrammar(std::string_view text, bool real) {
     Reading reading;
     State state = start;
     long exponentValue = 0;
@@ -98,15 +93,13 @@ Reading readGrammar(std::string_view text, bool real)
     return reading;
 }
 
-std::uint32_t bitsOf(float value)
-{
+std::uint32_t bitsOf(float value) {
     std::uint32_t bits;
     std::memcpy(&bits, &value, sizeof bits);
     return bits;
 }
 
-void checkReal(std::string_view text)
-{
+void checkReal(std::string_view text) {
     const lumora::RealConversion got = lumora::textToReal(text);
     Reading expected = readGrammar(text, true);
     float value = 0.0f;
@@ -122,8 +115,7 @@ void checkReal(std::string_view text)
     check(bitsOf(got.value) == bitsOf(value), "textToReal: value differs from strtof (or is not 0 on failure)");
 }
 
-void checkInt(std::string_view text)
-{
+void checkInt(std::string_view text) {
     const lumora::IntConversion got = lumora::textToInt(text);
     const Reading expected = readGrammar(text, false);
     long value = 0;
@@ -134,8 +126,7 @@ void checkInt(std::string_view text)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     checkReal(text);
     checkInt(text);
