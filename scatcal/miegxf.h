@@ -36,7 +36,9 @@ enum ScatcalStatus {
     SCATCAL_FILL_INDEX = 4,      /* a table index outside 1..600 while filling (never stored) */
     SCATCAL_READ_INDEX = 5,      /* a table index outside 1..600 while reading (0 returned) */
     SCATCAL_TERM_LIMIT = 6       /* the series met its term limit X + 8 X^(1/3) + 10 before its
-                                    convergence test; the results hold the terms summed */
+                                    convergence test (which holds no earlier than Wiscombe's
+                                    term count, about X + 4 X^(1/3) + 2); the results hold the
+                                    terms summed */
 };
 
 #if defined(__GNUC__)

@@ -65,10 +65,31 @@ RayleighFactors rayleighFactors(const WorkArea& work)
     return {q, den, (u * u + q * q) / den};
 }
 
-// The coefficients are small and |B|^2 has settled. The relative change, with its division,
-// is looked at only once the coefficients are small: most terms never need it.
-bool converged(double n, double coefficientNorm, double p, double pPrev)
+// Wiscombe's (1980) count of the terms a series needs (Appl. Opt. 19, 1505), as a floor under
+// the convergence test below. Without it a series can stop where the coefficients are small
+// only for a while: just above X a narrow resonance (one term with |a|^2 + |b|^2 near 1e-6,
+// between terms near 1e-11) may lie a few orders further up, and leaving it out costs QBAK up
+// to one per cent (X = 69.0021515, m = 1.331 - 3.35e-8 i stops after term 83 of 87).
+double wiscombeTerms(double x)
 {
+    const double root = std::cbrt(x);
+    if (x <= 8.0) {
+        return std::trunc(x + 4.0 * root + 1.0);
+    }
+    if (x < 4200.0) {
+        return std::trunc(x + 4.05 * root + 2.0);
+    }
+    return std::trunc(x + 4.0 * root + 2.0);
+}
+
+// Not before Wiscombe's term count; then the coefficients are small and |B|^2 has settled. The
+// relative change, with its division, is looked at only once the coefficients are small: most
+// terms never need it.
+bool converged(double n, double minimumTerms, double coefficientNorm, double p, double pPrev)
+{
+    if (n < minimumTerms) {
+        return false;
+    }
     const bool smallCoefficients =
         (coefficientNorm < kCoefficientTolerance && n > kMinimumOrder) ||
         coefficientNorm < kCoefficientFloor;
@@ -97,8 +118,10 @@ void startComputation(WorkArea& work, float realIndex, float imagIndex, float x,
     if (work.table.nest > kTableLimit) {
         work.ierr = SCATCAL_TABLE_IN_BLOCKS;
     }
-    // Well past where the convergence test ends the series (about X + 4 X^(1/3) + 2, Wiscombe
-    // 1980): a series that has not converged here never will.
+    // The series runs at least to Wiscombe's count (about X + 4 X^(1/3) + 2) and stops where
+    // the convergence test first holds from there on; the term limit lies well past that: a
+    // series that has not converged by it never will.
+    work.minimumTerms = wiscombeTerms(work.x);
     work.termLimit = std::trunc(work.x + 8.0 * std::cbrt(work.x) + 10.0);
     work.pendingCount = 0;
 }
@@ -184,7 +207,7 @@ TermOutcome runSlice(WorkArea& work, int16_t ncheck)
 
         queueAngularTerm(work, n, s.a, s.b);
 
-        if (converged(n, coefficientNorm, s.p, s.pPrev)) {
+        if (converged(n, work.minimumTerms, coefficientNorm, s.p, s.pPrev)) {
             outcome = TermOutcome::Converged;
             break;
         }
