@@ -77,13 +77,15 @@ void fillBlock(Complex z, LogDerTable& table, int16_t& ierr)
         const Complex pNew = ((2.0 * k + 1.0) * zInv) * p - pAbove;
         pAbove = p;
         p = pNew;
-        table.dntab[entry - 1] = p / pAbove - k * zInv;
+        // Rescaled before the quotient, whose formula multiplies p by pAbove: for a tiny z (real
+        // index 1e-20) one step grows p by 1e20 and more, and unscaled the product overflows.
         const double size = magnitude(p);
         if (size > kNumeratorCeiling || size < kNumeratorFloor) {
             const double scale = size > kNumeratorCeiling ? kNumeratorScale : 1.0 / kNumeratorScale;
             p = scale * p;
             pAbove = scale * pAbove;
         }
+        table.dntab[entry - 1] = p / pAbove - k * zInv;
     }
 }
 

@@ -97,7 +97,9 @@ TEST(Accuracy, SelfTestCaseOfTheReferenceCode)
 }
 
 // Efficiencies within 2e-6 relative (absorption within 2e-6 of extinction) and intensities
-// within 5e-6 of the largest, over sizes from just above the Rayleigh threshold to 1000.
+// within 5e-6 of the largest, over sizes from just above the Rayleigh threshold to 1000. The
+// tiny real index 1e-20 takes the logarithmic derivatives to 1e22 and beyond, near the end of
+// the double range in the products of their recurrence.
 TEST(Accuracy, AgreesWithExactMieTheoryAcrossSizesAndIndices)
 {
     struct Index {
@@ -107,7 +109,8 @@ TEST(Accuracy, AgreesWithExactMieTheoryAcrossSizesAndIndices)
     const std::vector<long double> muExact(mu.begin(), mu.end());
     double worstQ = 0, worstI = 0, worstBak = 0;
     for (const Index index : {Index{1.33f, 0.0f}, Index{1.5f, 0.1f}, Index{1.01f, 0.0f},
-                              Index{2.5f, 1.5f}, Index{1.33f, 1e-5f}, Index{10.0f, 10.0f}}) {
+                              Index{2.5f, 1.5f}, Index{1.33f, 1e-5f}, Index{10.0f, 10.0f},
+                              Index{1e-20f, 0.0f}}) {
         for (float x : {0.0011f, 0.002f, 0.01f, 0.05f, 0.3f, 1.0f, 3.7f, 10.0f, 31.0f, 100.0f,
                         400.0f, 1000.0f}) {
             MieArgs a(index.m, index.k, x, mu);
