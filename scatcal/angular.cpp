@@ -95,8 +95,8 @@ AngularTerm angularTerm(double n, Complex a, Complex b)
     return term;
 }
 
-void startAngles(const float* mu, int nang, Complex a1, Complex b1, const AngularOptions& options,
-                 AngleLayout& layout, AngularState& state)
+void startAngles(const float* mu, int nang, const AngularOptions& options, AngleLayout& layout,
+                 AngularState& state)
 {
     uint32_t bits[kMaxAngles];
     std::transform(mu, mu + nang, bits, bitsOf);
@@ -104,18 +104,27 @@ void startAngles(const float* mu, int nang, Complex a1, Complex b1, const Angula
         layOut(bits, nang, options.useSymmetry, layout);
     }
     clearSlots(state, layout.slotEnd);
+    for (int j = 0; j < nang; ++j) {
+        const AngleSource source = layout.source[j];
+        if (!source.mirror) {
+            const double m = mu[j];
+            state.mu[source.slot] = m;
+            state.s[source.slot] = 1.0 - m * m;
+        }
+    }
+}
 
+void startAngularSums(Complex a1, Complex b1, const AngleLayout& layout, AngularState& state)
+{
     const Complex a = 1.5 * a1;
     const Complex b = 1.5 * b1;
-    for (int j = 0; j < nang; ++j) {
+    for (int j = 0; j < layout.nang; ++j) {
         const AngleSource source = layout.source[j];
         if (source.mirror) {
             continue;
         }
         const int k = source.slot;
-        const double m = mu[j];
-        state.mu[k] = m;
-        state.s[k] = 1.0 - m * m;
+        const double m = state.mu[k];
         state.pi1[k] = 1.0;
         state.tau1[k] = m;
         state.s1aRe[k] = a.re;

@@ -75,11 +75,14 @@ struct AngularTerm {
 AngularTerm angularTerm(double n, Complex a, Complex b);
 
 // Lays out the angles of mu[0..nang-1] (reusing the previous layout for the same grid) and sets
-// every slot to the series start of term 1 with the scaled coefficients a' = 1.5 a(1),
+// every slot to its cosine mu and 1 - mu^2 with sums of no terms.
+void startAngles(const float* mu, int nang, const AngularOptions& options, AngleLayout& layout,
+                 AngularState& state);
+
+// The series start of term 1 in every slot, with the scaled coefficients a' = 1.5 a(1),
 // b' = 1.5 b(1): pi(0) = 0, pi(1) = 1, tau(0) = 0, tau(1) = mu, S1 = a' + b' mu, S2 = a' mu + b'
 // (A = a', B = b' mu for S1; A = b', B = a' mu for S2).
-void startAngles(const float* mu, int nang, Complex a1, Complex b1, const AngularOptions& options,
-                 AngleLayout& layout, AngularState& state);
+void startAngularSums(Complex a1, Complex b1, const AngleLayout& layout, AngularState& state);
 
 // Advances every slot over the given terms: the recurrences for pi(n) and tau(n), the amplitude
 // step, and the shift to the next order.

@@ -124,6 +124,10 @@ void startComputation(WorkArea& work, float realIndex, float imagIndex, float x,
     work.minimumTerms = wiscombeTerms(work.x);
     work.termLimit = std::trunc(work.x + 8.0 * std::cbrt(work.x) + 10.0);
     work.pendingCount = 0;
+    // Sums of no terms, which a series that cannot start its first block finishes with.
+    work.series = SeriesState{};
+    work.series.n = 1.0;
+    startTable(work.table);
 }
 
 Efficiencies smallParticleEfficiencies(const WorkArea& work)
@@ -147,7 +151,39 @@ void smallParticleIntensities(const WorkArea& work, const float* mu, float* i1, 
     }
 }
 
-void startSeries(WorkArea& work, const float* mu)
+void startAngularSeries(WorkArea& work, const float* mu)
+{
+    if (work.nang > 0) {
+        startAngles(mu, work.nang, work.angularOptions, work.layout, work.angles);
+        work.angularKernel = chooseAngularKernel(work.angularOptions);
+    }
+}
+
+namespace {
+
+// Makes the block of logarithmic derivatives that holds order n current. False when the slice
+// must end before term n, with the reason in outcome.
+bool blockReady(WorkArea& work, double n, TermOutcome& outcome)
+{
+    if (holdsOrder(work.table, n)) {
+        return true;
+    }
+    switch (nextBlock(work.z, work.table, work.fractionBudget, work.ierr)) {
+        case BlockStatus::Ready:
+            return true;
+        case BlockStatus::Paused:
+            work.sliceCount = 0;
+            outcome = TermOutcome::SliceEnd;
+            return false;
+        case BlockStatus::FractionLimit:
+            break;
+    }
+    outcome = TermOutcome::FractionLimit;
+    return false;
+}
+
+// Term 1 with the series sums and the angular sums started; afterwards n = 2.
+void firstTerm(WorkArea& work)
 {
     SeriesState& s = work.series;
     const double sinX = std::sin(work.x), cosX = std::cos(work.x);
@@ -155,7 +191,7 @@ void startSeries(WorkArea& work, const float* mu)
     const Complex xiMinus1{cosX, -sinX};
     const Complex xi1 = work.xInv * xi0 - xiMinus1;
 
-    const Complex d1 = logder(1.0, work.z, work.table, work.ierr);
+    const Complex d1 = readEntry(1.0, work.table, work.ierr);
     const Complex ga = d1 * work.mInv + Complex{work.xInv, 0.0};
     const Complex gb = work.m * d1 + Complex{work.xInv, 0.0};
     coefficientPair(ga, gb, xi1, xi0, s.a, s.b);
@@ -173,19 +209,29 @@ void startSeries(WorkArea& work, const float* mu)
     s.xi = xi1;
 
     if (work.nang > 0) {
-        startAngles(mu, work.nang, s.a, s.b, work.angularOptions, work.layout, work.angles);
-        work.angularKernel = chooseAngularKernel(work.angularOptions);
+        startAngularSums(s.a, s.b, work.layout, work.angles);
     }
 }
 
+}  // namespace
+
 TermOutcome runSlice(WorkArea& work, int16_t ncheck)
 {
+    TermOutcome outcome = TermOutcome::SliceEnd;
+    if (work.series.n < 2.0) {
+        if (!blockReady(work, 1.0, outcome)) {
+            return outcome;
+        }
+        firstTerm(work);
+    }
     // The series state lives in locals for the slice, so the term loop runs in registers.
     SeriesState s = work.series;
-    TermOutcome outcome = TermOutcome::SliceEnd;
     for (;;) {
-        ++work.sliceCount;
         const double n = s.n;
+        if (!blockReady(work, n, outcome)) {
+            break;
+        }
+        ++work.sliceCount;
         const double weight = 2.0 * n + 1.0;
 
         // Upward recurrence xi(n) = (2n - 1)/X xi(n - 1) - xi(n - 2).
@@ -193,7 +239,7 @@ TermOutcome runSlice(WorkArea& work, int16_t ncheck)
         s.xiPrev = s.xi;
         s.xi = xiNew;
 
-        const Complex d = logder(n, work.z, work.table, work.ierr);
+        const Complex d = readEntry(n, work.table, work.ierr);
         const Complex nOverX{n * work.xInv, 0.0};
         coefficientPair(nOverX + d * work.mInv, nOverX + d * work.m, s.xi, s.xiPrev, s.a, s.b);
 
