@@ -41,7 +41,8 @@ struct AngleLayout {
 // alternating partial sums, S = A + B with A(n) = B(n-1) + X(n) and B(n) = A(n-1) + Y(n), where
 // X = a pi, Y = b tau for S1 and X = b pi, Y = a tau for S2. The same two sums give the
 // supplementary angle: S(-mu) after term n is (-1)^(n-1) (A - B), because pi(n, -mu) =
-// (-1)^(n-1) pi(n, mu) and tau(n, -mu) = (-1)^n tau(n, mu) flip only signs, exactly.
+// (-1)^(n-1) pi(n, mu) and tau(n, -mu) = (-1)^n tau(n, mu) flip only signs, exactly (the
+// symmetry about 90 degrees that Wiscombe 1980 uses to halve the angular work).
 struct AngularState {
     alignas(32) double mu[kSlotCapacity];
     alignas(32) double s[kSlotCapacity];      // 1 - mu^2

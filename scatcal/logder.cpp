@@ -48,7 +48,9 @@ constexpr double kNumeratorScale = 0x1p-500;
 double magnitude(Complex a) { return std::fabs(a.re) + std::fabs(a.im); }
 
 // Downward recurrence of R(k) = J(k - 1/2, z) / J(k + 1/2, z), started from the continued
-// fraction at the block's top: R(k) = (2k + 1)/z - 1/R(k + 1), and D(k) = R(k) - k/z. Order k
+// fraction at the block's top: R(k) = (2k + 1)/z - 1/R(k + 1), and D(k) = R(k) - k/z, which is
+// Bohren and Huffman's 4.89 for D written for the ratio; downward, because upward the
+// recurrence loses D wherever Im z is not small. Order k
 // goes to entry nstore + k - ntop, so the block's orders fill entries nstore down to 1; a block
 // size outside 1..600 would put its top entry outside the table, which is then left alone.
 // R(k) is kept as the quotient p(k) / p(k + 1) of the numerators p(k) = (2k + 1)/z p(k + 1) -

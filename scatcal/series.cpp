@@ -49,6 +49,7 @@ void queueAngularTerm(WorkArea& work, double n, Complex a, Complex b)
     }
 }
 
+// The factors of the Rayleigh formulas (Bohren and Huffman, section 5.2) for m = M - iK.
 struct RayleighFactors {
     double q;    // 2 M K
     double den;  // |m^2 + 2|^2
@@ -234,7 +235,8 @@ TermOutcome runSlice(WorkArea& work, int16_t ncheck)
         ++work.sliceCount;
         const double weight = 2.0 * n + 1.0;
 
-        // Upward recurrence xi(n) = (2n - 1)/X xi(n - 1) - xi(n - 2).
+        // Upward recurrence xi(n) = (2n - 1)/X xi(n - 1) - xi(n - 2) (Abramowitz and Stegun
+        // 10.1.19).
         const Complex xiNew = ((2.0 * n - 1.0) * work.xInv) * s.xi - s.xiPrev;
         s.xiPrev = s.xi;
         s.xi = xiNew;
@@ -243,6 +245,7 @@ TermOutcome runSlice(WorkArea& work, int16_t ncheck)
         const Complex nOverX{n * work.xInv, 0.0};
         coefficientPair(nOverX + d * work.mInv, nOverX + d * work.m, s.xi, s.xiPrev, s.a, s.b);
 
+        // The sums of Bohren and Huffman 4.62 (E), 4.61 (S) and p. 122 (B).
         s.extinction += weight * (s.a.re + s.b.re);
         const double coefficientNorm = norm(s.a) + norm(s.b);
         s.scattering += weight * coefficientNorm;
@@ -272,6 +275,7 @@ TermOutcome runSlice(WorkArea& work, int16_t ncheck)
     return outcome;
 }
 
+// QEXT = 2/X^2 E and QSCA = 2/X^2 S (Bohren and Huffman 4.62, 4.61), QBAK = |B|^2 / X^2 (p. 122).
 Efficiencies finalEfficiencies(const WorkArea& work)
 {
     const SeriesState& s = work.series;

@@ -22,7 +22,10 @@ enum class TermOutcome {
 // and an empty table.
 void startComputation(WorkArea& work, float realIndex, float imagIndex, float x, int nang);
 
-// Rayleigh formulas for X <= 0.001 (the constant 2.66667 as the routine has always used it).
+// Rayleigh formulas for X <= 0.001 (Bohren and Huffman 1983, section 5.2), with 8/3 taken as
+// 2.66667: every report made so far was computed with it, and the exact 8/3 would move QSCA by
+// 1.25e-6 relative, enough to change a printed digit now and then in reports that must stay
+// byte-identical.
 Efficiencies smallParticleEfficiencies(const WorkArea& work);
 void smallParticleIntensities(const WorkArea& work, const float* mu, float* i1, float* i2,
                               float* pfn);
