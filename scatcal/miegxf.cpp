@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "miegxf.h"
 
@@ -18,17 +20,30 @@ void writeEfficiencies(const Efficiencies& e, float* qext, float* qsca, float* q
     *qabs = static_cast<float>(e.qabs);
 }
 
+// Whether any value is infinite or not a number (all exponent bits set): a loop of integer
+// operations, which the compiler runs several values at a time.
+bool anyNonFinite(const float* values, int count)
+{
+    constexpr uint32_t kExponent = 0x7f800000u;
+    uint32_t found = 0;
+    for (int j = 0; j < count; ++j) {
+        found |= static_cast<uint32_t>((std::bit_cast<uint32_t>(values[j]) & kExponent) == kExponent);
+    }
+    return found != 0;
+}
+
 // Writes 0 over each value that is not finite; true when there was one.
 bool clearNonFinite(float* values, int count)
 {
-    bool found = false;
+    if (!anyNonFinite(values, count)) {
+        return false;
+    }
     for (int j = 0; j < count; ++j) {
         if (!std::isfinite(values[j])) {
             values[j] = 0.0f;
-            found = true;
         }
     }
-    return found;
+    return true;
 }
 
 // The end of every computation, once its outputs are written: an output that overflowed or lost

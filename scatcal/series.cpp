@@ -1,5 +1,6 @@
 #include "series.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "miegxf.h"
@@ -216,6 +217,53 @@ void firstTerm(WorkArea& work)
 
 }  // namespace
 
+namespace {
+
+// Terms whose coefficients are computed ahead of the sums, in a loop of their own: a(n), b(n)
+// depend on nothing of the terms before but xi, so the processor overlaps the divisions and
+// products of several terms instead of finishing one before it starts the next.
+constexpr int kCoefficientBatch = 8;
+
+struct CoefficientBatch {
+    Complex xi[kCoefficientBatch];  // xi(n + i)
+    Complex a[kCoefficientBatch], b[kCoefficientBatch];
+    int count = 0;
+};
+
+// The coefficients of the terms n .. n + count - 1, all of the current block, with xi carried on
+// from xi(n - 1) and xi(n - 2) by the upward recurrence xi(k) = (2k - 1)/X xi(k - 1) - xi(k - 2)
+// (Abramowitz and Stegun 10.1.19).
+void computeCoefficients(WorkArea& work, const SeriesState& s, int count, CoefficientBatch& batch)
+{
+    Complex xiPrev = s.xiPrev, xi = s.xi;
+    Complex d[kCoefficientBatch], before[kCoefficientBatch];
+    for (int i = 0; i < count; ++i) {
+        const double n = s.n + i;
+        before[i] = xi;
+        const Complex xiNew = ((2.0 * n - 1.0) * work.xInv) * xi - xiPrev;
+        xiPrev = xi;
+        xi = xiNew;
+        batch.xi[i] = xi;
+        d[i] = readEntry(n, work.table, work.ierr);
+    }
+    for (int i = 0; i < count; ++i) {
+        const Complex nOverX{(s.n + i) * work.xInv, 0.0};
+        coefficientPair(nOverX + d[i] * work.mInv, nOverX + d[i] * work.m, batch.xi[i], before[i],
+                        batch.a[i], batch.b[i]);
+    }
+    batch.count = count;
+}
+
+// The terms from n on that a batch takes: never past the current block, whose successor may have
+// to wait for the next call (at least one, as for an empty block every order is read anyway).
+int batchSize(const LogDerTable& table, double n)
+{
+    const double inBlock = table.ntop - n + 1.0;
+    return inBlock < kCoefficientBatch ? std::max(1, static_cast<int>(inBlock)) : kCoefficientBatch;
+}
+
+}  // namespace
+
 TermOutcome runSlice(WorkArea& work, int16_t ncheck)
 {
     TermOutcome outcome = TermOutcome::SliceEnd;
@@ -227,23 +275,24 @@ TermOutcome runSlice(WorkArea& work, int16_t ncheck)
     }
     // The series state lives in locals for the slice, so the term loop runs in registers.
     SeriesState s = work.series;
+    CoefficientBatch batch;
+    int next = 0;
     for (;;) {
         const double n = s.n;
-        if (!blockReady(work, n, outcome)) {
-            break;
+        if (next == batch.count) {
+            if (!blockReady(work, n, outcome)) {
+                break;
+            }
+            computeCoefficients(work, s, batchSize(work.table, n), batch);
+            next = 0;
         }
         ++work.sliceCount;
         const double weight = 2.0 * n + 1.0;
-
-        // Upward recurrence xi(n) = (2n - 1)/X xi(n - 1) - xi(n - 2) (Abramowitz and Stegun
-        // 10.1.19).
-        const Complex xiNew = ((2.0 * n - 1.0) * work.xInv) * s.xi - s.xiPrev;
         s.xiPrev = s.xi;
-        s.xi = xiNew;
-
-        const Complex d = readEntry(n, work.table, work.ierr);
-        const Complex nOverX{n * work.xInv, 0.0};
-        coefficientPair(nOverX + d * work.mInv, nOverX + d * work.m, s.xi, s.xiPrev, s.a, s.b);
+        s.xi = batch.xi[next];
+        s.a = batch.a[next];
+        s.b = batch.b[next];
+        ++next;
 
         // The sums of Bohren and Huffman 4.62 (E), 4.61 (S) and p. 122 (B).
         s.extinction += weight * (s.a.re + s.b.re);
