@@ -25,7 +25,7 @@ struct AngleSource {
 };
 
 // The angles of one computation as slots of contiguous arrays, [0, slotEnd) with slotEnd a whole
-// number of vectors; padding slots hold zeros and are never read out.
+// number of vectors; padding slots carry the cosine 0 and are never read out.
 struct AngleLayout {
     int nang = 0;
     int slotEnd = 0;
@@ -76,7 +76,7 @@ struct AngularTerm {
 AngularTerm angularTerm(double n, Complex a, Complex b);
 
 // Lays out the angles of mu[0..nang-1] (reusing the previous layout for the same grid) and sets
-// every slot to its cosine mu and 1 - mu^2 with sums of no terms.
+// every slot to its cosine mu, 1 - mu^2 and pi(0) = tau(0) = 0; the sums start with term 1.
 void startAngles(const float* mu, int nang, const AngularOptions& options, AngleLayout& layout,
                  AngularState& state);
 

@@ -269,6 +269,9 @@ TermOutcome runSlice(WorkArea& work, int16_t ncheck)
     TermOutcome outcome = TermOutcome::SliceEnd;
     if (work.series.n < 2.0) {
         if (!blockReady(work, 1.0, outcome)) {
+            if (outcome == TermOutcome::FractionLimit && work.nang > 0) {
+                startAngularSums({}, {}, work.layout, work.angles);  // the sums of no terms
+            }
             return outcome;
         }
         firstTerm(work);
