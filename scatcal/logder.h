@@ -13,10 +13,10 @@ constexpr int kTableSize = 600;
 // absorption), so the limit admits |m X| up to about two million, far beyond optical indices at
 // any size the series can sum; above it the start is given up (IERR 7) instead of running for
 // minutes or, for |m X| near the float range, for ever.
-constexpr int32_t kFractionStepLimit = 1 << 21;
+constexpr int32_t kFractionStepLimit = SCATCAL_FRACTION_STEP_LIMIT;
 // Steps one call of MIEGXF may spend on continued fractions, about a millisecond: a long
 // fraction is spread over calls like a long series, so that the caller can answer its messages.
-constexpr int32_t kFractionStepsPerCall = 1 << 17;
+constexpr int32_t kFractionStepsPerCall = SCATCAL_FRACTION_STEPS_PER_CALL;
 
 // Lentz's (1976) continued fraction for R = J(nu - 1, z)/J(nu, z) = a1 - 1/(a2 - 1/(a3 - ...))
 // with a(j) = 2 (nu + j - 1)/z, evaluated as the product of the ratios Nm/Dm of the successive

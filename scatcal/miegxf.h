@@ -35,9 +35,9 @@
  * system run and call again with the same arguments (continuation calls read only IFLAG and
  * NCHECK). A non-zero *IFLAG on entry always starts afresh, abandoning any computation in
  * progress. Each call evaluates at most NCHECK + 1 series terms (NCHECK + 2 in the call that
- * evaluates term 1) and at most 131072 steps of continued fractions, so that no call takes more
- * than a few milliseconds; a call may end before its NCHECK terms while a long continued fraction
- * goes on in the next. The outputs QEXT, QSCA, QBAK, QABS and, for NANG > 0, I1, I2, PFN
+ * evaluates term 1) and at most SCATCAL_FRACTION_STEPS_PER_CALL steps of continued fractions
+ * (about a millisecond), so that no call takes more than a few milliseconds; a call may end
+ * before its NCHECK terms while a long continued fraction goes on in the next. The outputs QEXT, QSCA, QBAK, QABS and, for NANG > 0, I1, I2, PFN
  * (1..NANG) are written only by the call that finishes (*IFLAG = 1), and are always finite.
  *
  * The series (Bohren and Huffman 1983, eqs. 4.61, 4.62 and 4.74) stops after term n once
@@ -64,6 +64,11 @@ extern "C" {
 
 #define SCATCAL_MAX_ANGLES 181
 
+/* Steps of continued fractions one call may take, and steps after which the fraction that starts
+ * a block of logarithmic derivatives is given up (IERR 7). */
+#define SCATCAL_FRACTION_STEPS_PER_CALL 131072
+#define SCATCAL_FRACTION_STEP_LIMIT 2097152
+
 /* Values of IERR. All are warnings: the results are written whatever the code. IERR is 0 at
  * the start of every computation and afterwards holds the last code that was set. */
 enum ScatcalStatus {
@@ -83,10 +88,11 @@ enum ScatcalStatus {
                                     term count, about X + 4 X^(1/3) + 2); the results hold the
                                     terms summed */
     SCATCAL_FRACTION_LIMIT = 7,  /* the continued fraction that starts a block of logarithmic
-                                    derivatives did not settle in 2097152 steps (it needs about
-                                    |Re(m) X| steps, so only for |m X| above about two million);
-                                    the series ends before that block and the results hold the
-                                    terms summed: all zero when it was the first block */
+                                    derivatives did not settle in SCATCAL_FRACTION_STEP_LIMIT
+                                    steps (it needs about |Re(m) X|, so this happens only for
+                                    |m X| above about two million); the series ends before that
+                                    block and the results hold the terms summed: all zero when
+                                    it was the first block */
     SCATCAL_NOT_FINITE = 8       /* an output came out infinite or not a number (an overflow for
                                     an index far outside optics) and was written as 0 */
 };
