@@ -64,6 +64,10 @@ std::optional<std::int16_t> integerOf(const std::string& text)
 SettingsFileStatus readSettings(const platform::Profiles& profiles, const MessageOwner& owner, Settings& settings,
                                 PrintSettings& print)
 {
+    if (profiles.privateFile(settingsFileName) == platform::ProfileFile::Unreadable) {
+        owner.show(messages::badSettingsFile);
+        return SettingsFileStatus::unreadable;
+    }
     if (readValue(profiles, realKeys[0].key).starts_with(absent)) return SettingsFileStatus::missing;
 
     bool good = true;

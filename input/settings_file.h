@@ -15,10 +15,12 @@ inline constexpr std::string_view settingsFileName = "LUMORA.INI";
 inline constexpr std::string_view settingsSection = "lumora";
 
 enum class SettingsFileStatus {
-    read,     // all six values were taken over
-    missing,  // no file, no section or no "xscale": nothing changed and nothing was shown
-    badData,  // a key missing or empty, or a NANG or NCHECK out of its range: the message was
-              // shown over the owner and nothing changed
+    read,        // all six values were taken over
+    missing,     // no file, no section or no "xscale": nothing changed and nothing was shown
+    badData,     // a key missing or empty, or a NANG or NCHECK out of its range: the message was
+                 // shown over the owner and nothing changed
+    unreadable,  // not a regular file of at most 1 MiB (a folder, a pipe, a device), or a failed
+                 // read: the bad-data message was shown over the owner and nothing changed
 };
 
 // Reads "xscale", "xoffset", "yscale", "yoffset", "nangval" and "ncheck", each cut to 8

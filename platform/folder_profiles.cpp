@@ -1,7 +1,12 @@
 #include "platform/folder_profiles.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
 #include <fstream>
-#include <iterator>
 
 #include "platform/names.h"
 #include "platform/profile_text.h"
@@ -9,10 +14,51 @@
 namespace lumora::platform {
 namespace {
 
-std::optional<std::string> readWhole(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+struct FileText {
+    ProfileFile state = ProfileFile::Absent;
+    std::string content;  // the whole file when Readable
+};
+
+// Closes the descriptor it holds when it goes.
+struct Descriptor {
+    int fd;
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+bool regularAndSmall(const struct stat& status) {
+    return S_ISREG(status.st_mode) && static_cast<std::uintmax_t>(status.st_size) <= maxProfileBytes;
+}
+
+// The whole file, read only when it is a regular file within the size limit. The name is looked
+// at before it is opened, so that a pipe or a device is never opened; the open itself does not
+// wait (in case the name was swapped for a pipe meanwhile), and what was opened is looked at
+// again before it is read.
+FileText readWhole(const std::filesystem::path& path) {
+    struct stat named {};
+    if (::stat(path.c_str(), &named) != 0)
+        return {errno == ENOENT || errno == ENOTDIR ? ProfileFile::Absent : ProfileFile::Unreadable, {}};
+    if (!regularAndSmall(named)) return {ProfileFile::Unreadable, {}};
+    Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    struct stat opened {};
+    if (file.fd < 0 || ::fstat(file.fd, &opened) != 0 || !regularAndSmall(opened)) return {ProfileFile::Unreadable, {}};
+    FileText text{ProfileFile::Readable, {}};
+    char buffer[16384];
+    for (;;) {
+        ssize_t got = ::read(file.fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return {ProfileFile::Unreadable, {}};
+        if (got == 0) return text;
+        text.content.append(buffer, static_cast<std::size_t>(got));
+        if (text.content.size() > maxProfileBytes) return {ProfileFile::Unreadable, {}};  // grew while read
+    }
+}
+
+// The value of a key, or nothing when the file is absent or unreadable or lacks the entry.
+std::optional<std::string> valueIn(const FileText& file, std::string_view section, std::string_view key) {
+    if (file.state != ProfileFile::Readable) return std::nullopt;
+    return profile_text::findValue(file.content, section, key);
 }
 
 std::string cut(std::string_view value, std::size_t maxLength) { return std::string(value.substr(0, maxLength)); }
@@ -58,27 +104,25 @@ std::filesystem::path FolderProfiles::pathOf(std::string_view file) const {
 
 std::string FolderProfiles::readPrivate(std::string_view file, std::string_view section, std::string_view key,
                                         std::string_view defaultValue, std::size_t maxLength) const {
-    auto content = readWhole(pathOf(file));
-    auto value = content ? profile_text::findValue(*content, section, key) : std::nullopt;
+    auto value = valueIn(readWhole(pathOf(file)), section, key);
     return cut(value ? *value : std::string(defaultValue), maxLength);
 }
+
+ProfileFile FolderProfiles::privateFile(std::string_view file) const { return readWhole(pathOf(file)).state; }
 
 ProfileStatus FolderProfiles::writePrivate(std::string_view file, std::string_view section, std::string_view key,
                                            std::string_view value) {
     if (!profile_text::writable(section, key, value)) return ProfileStatus::Failed;
     auto path = pathOf(file);
-    std::error_code error;
-    bool present = std::filesystem::exists(path, error);
-    auto content = present ? readWhole(path) : std::optional<std::string>("");
-    if (!content) return ProfileStatus::Failed;  // there, but unreadable: rewriting would lose it
-    return replaceWhole(path, profile_text::withValue(*content, section, key, value)) ? ProfileStatus::Written
-                                                                                      : ProfileStatus::Failed;
+    FileText old = readWhole(path);
+    if (old.state == ProfileFile::Unreadable) return ProfileStatus::Failed;  // rewriting would lose it
+    return replaceWhole(path, profile_text::withValue(old.content, section, key, value)) ? ProfileStatus::Written
+                                                                                         : ProfileStatus::Failed;
 }
 
 std::string FolderProfiles::readSystem(std::string_view section, std::string_view key, std::string_view defaultValue,
                                        std::size_t maxLength) const {
-    auto content = readWhole(folder_ / systemProfileName);
-    auto value = content ? profile_text::findValue(*content, section, key) : std::nullopt;
+    auto value = valueIn(readWhole(folder_ / systemProfileName), section, key);
     if (!value && fallback_) value = fallback_(section, key);
     return cut(value ? *value : std::string(defaultValue), maxLength);
 }

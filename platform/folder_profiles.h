@@ -26,6 +26,7 @@ public:
 
     std::string readPrivate(std::string_view file, std::string_view section, std::string_view key,
                             std::string_view defaultValue, std::size_t maxLength) const override;
+    ProfileFile privateFile(std::string_view file) const override;
     ProfileStatus writePrivate(std::string_view file, std::string_view section, std::string_view key,
                                std::string_view value) override;
     std::string readSystem(std::string_view section, std::string_view key, std::string_view defaultValue,

@@ -108,9 +108,11 @@ std::string withValue(std::string_view content, std::string_view section, std::s
 
 bool writable(std::string_view section, std::string_view key, std::string_view value) {
     auto hasBreak = [](std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; };
-    bool keyOk = !trimmed(key).empty() && key.find('=') == std::string_view::npos && trimmed(key).front() != '[' &&
-                 trimmed(key).front() != ';';
-    bool sectionOk = !trimmed(section).empty() && section.find(']') == std::string_view::npos;
+    // The reader drops the blanks around names, so a name with blanks of its own would never be
+    // found again and every write would add another entry.
+    auto bare = [](std::string_view name) { return !name.empty() && trimmed(name) == name; };
+    bool keyOk = bare(key) && key.find('=') == std::string_view::npos && key.front() != '[' && key.front() != ';';
+    bool sectionOk = bare(section) && section.find(']') == std::string_view::npos;
     return keyOk && sectionOk && !hasBreak(section) && !hasBreak(key) && !hasBreak(value);
 }
 

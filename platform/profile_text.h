@@ -18,7 +18,8 @@ std::optional<std::string> findValue(std::string_view content, std::string_view 
 // after the section's last entry, or a new section at the end. Every other line stays as it was.
 std::string withValue(std::string_view content, std::string_view section, std::string_view key, std::string_view value);
 
-// Whether a section, key and value can be written without changing the file's other entries.
+// Whether a section, key and value can be written without changing the file's other entries and
+// be read back: no line breaks, no blanks around the section or key.
 bool writable(std::string_view section, std::string_view key, std::string_view value);
 
 }  // namespace lumora::platform::profile_text

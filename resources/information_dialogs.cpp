@@ -14,8 +14,10 @@ constexpr auto startup = join(
     label("Every model comes with default parameters, so pressing OK in its dialog and then choosing Run "
           "makes a sample run.",
           {8, 30, 214, 24}),
-    label("The help file lumora.hlp must lie in the same folder as the program file lumora.", {8, 60, 214, 16}),
-    buttonRow(okOnly, startupWidth, 84));
+    label("The help file lumora.hlp must lie in the same folder as the program file lumora or, when "
+          "installed, in share/lumora/help.",
+          {8, 60, 214, 24}),
+    buttonRow(okOnly, startupWidth, 92));
 
 constexpr int aboutWidth = 236;
 constexpr auto about = join(
@@ -29,7 +31,7 @@ constexpr auto about = join(
     buttonRow(okOnly, aboutWidth, 88));
 
 constexpr std::array all{
-    DialogTemplate{"startup", "Startup Information", startupWidth, 106, startup},
+    DialogTemplate{"startup", "Startup Information", startupWidth, 114, startup},
     DialogTemplate{"ABOUT_LUMORA", "About Lumora", aboutWidth, 110, about},
 };
 

@@ -5,7 +5,7 @@
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
-bash "$LUMORA_ROOT/scripts/ensure-packages.sh" "${LUMORA_BUILD_PACKAGES[@]}"
-build_tree "$LUMORA_ROOT/build/release" -DCMAKE_BUILD_TYPE=Release
+bash "$LUMORA_ROOT/scripts/ensure-packages.sh" "${LUMORA_BUILD_PACKAGES[@]}" "${LUMORA_BENCH_PACKAGES[@]}"
+build_tree "$LUMORA_ROOT/build/release" -DCMAKE_BUILD_TYPE=Release -DLUMORA_BUILD_TESTS=OFF -DLUMORA_BUILD_BENCHMARKS=ON
 "$LUMORA_ROOT/build/release/bench/bench_miegxf" "$@"
 "$LUMORA_ROOT/build/release/bench/bench_run" "$@"

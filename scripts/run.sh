@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Builds Lumora and starts it: on the desktop, or on a virtual X server when there is no display.
-# The report file lumora.tmp is made in the current directory.
+# Builds Lumora (the program and its libraries, no tests or benchmarks) and starts it: on the
+# desktop, or on a virtual X server when there is no display. The report file lumora.tmp is made
+# in the current directory.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
 bash "$LUMORA_ROOT/scripts/ensure-packages.sh" "${LUMORA_BUILD_PACKAGES[@]}" "${LUMORA_DISPLAY_PACKAGES[@]}"
-build_tree "$LUMORA_ROOT/build/release" -DCMAKE_BUILD_TYPE=Release
+configure_tree "$LUMORA_ROOT/build/release" -DCMAKE_BUILD_TYPE=Release -DLUMORA_BUILD_TESTS=OFF -DLUMORA_BUILD_BENCHMARKS=OFF
+cmake --build "$LUMORA_ROOT/build/release" --parallel --target lumora
 program="$LUMORA_ROOT/build/release/app/lumora"
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

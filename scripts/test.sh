@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
-# Builds every target with warnings as errors and runs every test, first plainly and then
-# under AddressSanitizer and UndefinedBehaviorSanitizer. Any failure or sanitizer report fails.
+# Builds every target, tests and benchmarks included, with warnings as errors and runs every test,
+# first plainly and then under AddressSanitizer and UndefinedBehaviorSanitizer. Any failure or
+# sanitizer report fails. The plain tree's tests also install it and build the Debian package
+# from it.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
-bash "$LUMORA_ROOT/scripts/ensure-packages.sh" "${LUMORA_BUILD_PACKAGES[@]}" "${LUMORA_TEST_PACKAGES[@]}" "${LUMORA_DISPLAY_PACKAGES[@]}"
+bash "$LUMORA_ROOT/scripts/ensure-packages.sh" "${LUMORA_BUILD_PACKAGES[@]}" "${LUMORA_TEST_PACKAGES[@]}" \
+  "${LUMORA_BENCH_PACKAGES[@]}" "${LUMORA_PACKAGE_TOOLS[@]}" "${LUMORA_DISPLAY_PACKAGES[@]}"
 # The number texts are tested under a decimal-comma locale.
 bash "$LUMORA_ROOT/scripts/ensure-locale.sh" de_DE.UTF-8
 
 run_suite() {
   local dir=$1; shift
-  build_tree "$dir" -DLUMORA_WERROR=ON "$@"
+  build_tree "$dir" -DLUMORA_WERROR=ON -DLUMORA_BUILD_TESTS=ON -DLUMORA_BUILD_BENCHMARKS=ON "$@"
   ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)"
 }
 

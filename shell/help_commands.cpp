@@ -1,7 +1,6 @@
 #include "shell/help_commands.h"
 
-#include <filesystem>
-
+#include "platform/system_info.h"
 #include "resources/ids.h"
 #include "shell/main_window.h"
 #include "shell/messages.h"
@@ -17,7 +16,7 @@ void showInformation(MainWindow& window, std::string_view dialog) {
 }  // namespace
 
 std::string helpFilePathFor(std::string_view programPath) {
-    return (std::filesystem::path(programPath).parent_path() / helpFileName).string();
+    return platform::findHelpFile(programPath, helpFileName).string();
 }
 
 void helpCommand(platform::CommandId id, MainWindow& window) {

@@ -9,7 +9,8 @@ namespace lumora::shell {
 
 class MainWindow;
 
-// The help file "lumora.hlp" in the folder of the program file, however long that path is.
+// The help file "lumora.hlp" beside the program file or in the installed help folder, however
+// long that path is.
 std::string helpFilePathFor(std::string_view programPath);
 
 // Index (510), Startup info (501), Help on Help (506) and About (504).

@@ -1,9 +1,10 @@
 #include "platform/qt/qt_fonts.h"
 
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
+
+#include <cmath>
 
 namespace lumora::platform::qt {
 
@@ -13,15 +14,18 @@ QFont screenFont(Font font) {
 
 QFont printerFont(const QPaintDevice& device, int pageHeight) {
     constexpr int linesPerPage = 66;
+    constexpr double reportPoints = 10;
+    constexpr double pointStep = 0.1;
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSize(10);
+    font.setPointSizeF(reportPoints);
     const int lineStep = pageHeight / linesPerPage;
-    int height = QFontMetrics(font, &device).height();
+    const int height = QFontMetrics(font, &device).height();
     if (lineStep < 1 || height <= lineStep) return font;
-    // Some fixed-pitch faces are tall for their size: shrink until a line fits its step.
-    int pixels = QFontInfo(font).pixelSize() * lineStep / height;
-    for (; pixels > 1; --pixels) {
-        font.setPixelSize(pixels);
+    // Some fixed-pitch faces are tall for their size: make the face smaller, in points so that
+    // the printer's resolution counts, until a line fits its step.
+    double points = std::ceil(reportPoints * lineStep / height / pointStep) * pointStep;
+    for (; points > pointStep; points -= pointStep) {
+        font.setPointSizeF(points);
         if (QFontMetrics(font, &device).height() <= lineStep) break;
     }
     return font;

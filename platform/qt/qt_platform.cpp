@@ -1,12 +1,16 @@
 #include "platform/qt/qt_platform.h"
 
+#include <QDir>
 #include <QGuiApplication>
+
+#include "platform/qt/qt_text.h"
 
 namespace lumora::platform::qt {
 
 QtPlatform::QtPlatform(const ResourceCatalog& catalog)
     : dialogs_(catalog, widgets_),
       windows_(catalog, widgets_),
+      printers_(messageBoxes_, fromQt(QDir::homePath())),
       profiles_(settingsFolder(system_), FolderProfiles::printerFallback(describeDefaultPrinter)) {
     // The message loop ends when the program destroys its main window, not when the last
     // window happens to close.

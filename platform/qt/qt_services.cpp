@@ -1,7 +1,8 @@
 #include "platform/qt/qt_services.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFileDialog>
+#include <QWindow>
 #include <QUrl>
 
 #include <cstdlib>
@@ -24,13 +25,35 @@ std::optional<std::string> QtFileDialogs::saveAs(WindowHandle owner, std::string
     return fromQt(dialog.selectedFiles().constFirst());
 }
 
+namespace {
+
+// The help window. A modal dialog blocks every window except its own children, transient ones
+// included; whenever one would block the help window, the help window becomes such a child, so
+// that help opened from a dialog's Help! button, or open before the dialog, can be read,
+// scrolled and clicked while the dialog stays open.
+class HelpWindow final : public QTextBrowser {
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::WindowBlocked) belongToModalDialog();
+        return QTextBrowser::event(event);
+    }
+
+private:
+    void belongToModalDialog() {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog && dialog != this && windowHandle()) windowHandle()->setTransientParent(dialog->windowHandle());
+    }
+};
+
+}  // namespace
+
 QtHelpViewer::~QtHelpViewer() { delete window_.data(); }
 
 void QtHelpViewer::showIndex(std::string_view file, WindowHandle) {
     std::filesystem::path path(file);
-    if (!path.has_parent_path()) path = std::filesystem::path(system_.programPath()).parent_path() / path;
+    if (!path.has_parent_path()) path = findHelpFile(system_.programPath(), file);
     if (!window_) {
-        window_ = new QTextBrowser();
+        window_ = new HelpWindow();
         window_->setWindowTitle(QStringLiteral("Lumora Help"));
         window_->resize(640, 480);
     }

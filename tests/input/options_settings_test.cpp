@@ -1,6 +1,7 @@
 // The Options dialog and the settings file "LUMORA.INI", kept as a real file in a temporary
 // folder.
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -9,6 +10,7 @@
 #include "input/init_model_data.h"
 #include "input/options_dialog.h"
 #include "input/settings_file.h"
+#include "platform/scripted/odd_files.h"
 
 namespace lumora::testing {
 namespace {
@@ -194,6 +196,32 @@ TEST_F(Options, NoFileOrNoXscaleIsSilent)
     writeSettingsFile("[lumora]\nxoffset=1\nyscale=2\nyoffset=1\nnangval=91\nncheck=30\n");
     EXPECT_EQ(read(), SettingsFileStatus::missing);
     EXPECT_EQ(settings.NANG, 37);
+}
+
+// A folder, a pipe, a link to an endless device or 10 MB of random bytes in place of the file:
+// start-up neither waits nor fails, shows the bad-data message and keeps the built-in values.
+TEST_F(Options, OddSettingsFilesGiveTheBadDataMessageAndTheBuiltInValues)
+{
+    using namespace std::chrono_literals;
+    namespace scripted = platform::scripted;
+    for (scripted::OddFile kind : scripted::oddFiles) {
+        SCOPED_TRACE(scripted::nameOf(kind));
+        std::filesystem::remove_all(settingsPath());
+        scripted::makeOddFile(settingsPath(), kind);
+        expectBoxes({badFile});
+        Settings fresh;
+        PrintSettings freshPrint;
+        const auto reader = settingsFileReader(ui.profiles, {ui.messageBoxes, mainWindow});
+        const auto read = scripted::returnsWithin([&] { return reader(fresh, freshPrint); }, settingsPath(), 5s);
+        EXPECT_EQ(read, false);
+        EXPECT_EQ(fresh.NANG, 37);
+        EXPECT_EQ(fresh.ncheckText, "20");
+        EXPECT_EQ(freshPrint.printScaleXText, "1.0");
+        EXPECT_EQ(writeSettings(ui.profiles, fresh, freshPrint), platform::ProfileStatus::Failed)
+            << "what cannot be read is not replaced";
+        EXPECT_TRUE(scripted::isOddFile(settingsPath(), kind));
+    }
+    EXPECT_EQ(ui.messageBoxes.shown().size(), std::size(scripted::oddFiles));
 }
 
 TEST_F(Options, StartUpTakesTheFileOrKeepsTheBuiltInValues)

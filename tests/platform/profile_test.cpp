@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
 
 #include "platform/folder_profiles.h"
+#include "platform/scripted/odd_files.h"
 #include "platform/scripted/temporary_folder.h"
 
 namespace lumora::platform {
 namespace {
 
+using scripted::OddFile;
 using scripted::TemporaryFolder;
+using namespace std::chrono_literals;
 
 struct SettingsFiles : testing::Test {
     std::string fileText(const std::string& name) const {
@@ -30,6 +34,7 @@ struct SettingsFiles : testing::Test {
 };
 
 TEST_F(SettingsFiles, MissingFileSectionOrKeyGiveTheDefaultCutToTheLimit) {
+    EXPECT_EQ(profiles.privateFile("LUMORA.INI"), ProfileFile::Absent);
     EXPECT_EQ(read("xscale"), "?");
     EXPECT_EQ(profiles.readPrivate("LUMORA.INI", "lumora", "xscale", "defaulted", 3), "def");
     writeFile("LUMORA.INI", "[other]\nxscale=2\n");
@@ -74,6 +79,60 @@ TEST_F(SettingsFiles, RefusedWritesChangeNothing) {
     EXPECT_EQ(profiles.writePrivate("LUMORA.INI", "lu]mora", "a", "1"), ProfileStatus::Failed);
     EXPECT_EQ(profiles.writePrivate("LUMORA.INI", "lumora", " ", "1"), ProfileStatus::Failed);
     EXPECT_EQ(fileText("LUMORA.INI"), "[lumora]\nncheck= 20\n");
+}
+
+TEST_F(SettingsFiles, NamesWithBlanksAroundThemAreRefusedBecauseTheyWouldNeverBeFoundAgain) {
+    writeFile("LUMORA.INI", "[lumora]\nncheck= 20\n");
+    for (auto [section, key] : {std::pair{"lumora", " ncheck"},
+                                {"lumora", "ncheck "},
+                                {"lumora", "ncheck\t"},
+                                {" lumora", "ncheck"},
+                                {"lumora ", "ncheck"},
+                                {"\tlumora", "ncheck"}})
+        EXPECT_EQ(profiles.writePrivate("LUMORA.INI", section, key, " 30"), ProfileStatus::Failed)
+            << "[" << section << "] " << key;
+    EXPECT_EQ(fileText("LUMORA.INI"), "[lumora]\nncheck= 20\n");
+    ASSERT_EQ(profiles.writePrivate("LUMORA.INI", "lu mora", "n check", " 30"), ProfileStatus::Written)
+        << "blanks inside a name are kept";
+    EXPECT_EQ(profiles.readPrivate("LUMORA.INI", "lu mora", "n check", "?", 8), "30");
+}
+
+// Folders, pipes, endless devices and huge files under the settings files' names are read as
+// unreadable files, at once, and never replaced.
+TEST_F(SettingsFiles, OddFilesAreUnreadableWithoutWaitingAndStayAsTheyWere) {
+    const auto within = [](const std::filesystem::path& odd, auto call) { return scripted::returnsWithin(call, odd, 5s); };
+    for (OddFile kind : scripted::oddFiles) {
+        TemporaryFolder home;
+        FolderProfiles odd(home.path(), FolderProfiles::printerFallback([] { return std::string("Default,cups,"); }));
+        const auto settings = home.path() / "LUMORA.INI";
+        const auto system = home.path() / FolderProfiles::systemProfileName;
+        scripted::makeOddFile(settings, kind);
+        scripted::makeOddFile(system, kind);
+        SCOPED_TRACE(scripted::nameOf(kind));
+
+        EXPECT_EQ(within(settings, [&] { return odd.privateFile("LUMORA.INI"); }), ProfileFile::Unreadable);
+        EXPECT_EQ(within(settings, [&] { return odd.readPrivate("LUMORA.INI", "lumora", "xscale", "?", 8); }), "?");
+        EXPECT_EQ(within(settings, [&] { return odd.writePrivate("LUMORA.INI", "lumora", "ncheck", " 20"); }),
+                  ProfileStatus::Failed);
+        EXPECT_EQ(within(system, [&] { return odd.readSystem("windows", "device", ",,,", 80); }), "Default,cups,")
+            << "the system profile holds no entries, so the default printer is used";
+        EXPECT_TRUE(scripted::isOddFile(settings, kind));
+        EXPECT_TRUE(scripted::isOddFile(system, kind));
+    }
+}
+
+TEST_F(SettingsFiles, AFileOfOneMebibyteIsReadAndOneByteMoreIsNot) {
+    const std::string entries = "[lumora]\nxscale=2\n;";
+    std::string content = entries + std::string(maxProfileBytes - entries.size() - 1, 'x') + "\n";
+    ASSERT_EQ(content.size(), maxProfileBytes);
+    writeFile("LUMORA.INI", content);
+    EXPECT_EQ(profiles.privateFile("LUMORA.INI"), ProfileFile::Readable);
+    EXPECT_EQ(read("xscale"), "2");
+    writeFile("LUMORA.INI", content + "\n");
+    EXPECT_EQ(profiles.privateFile("LUMORA.INI"), ProfileFile::Unreadable);
+    EXPECT_EQ(read("xscale"), "?");
+    EXPECT_EQ(profiles.writePrivate("LUMORA.INI", "lumora", "xscale", "3"), ProfileStatus::Failed);
+    EXPECT_TRUE(fileText("LUMORA.INI") == content + "\n") << "the file is left as it was";
 }
 
 TEST_F(SettingsFiles, AnUnwritableFolderIsReportedAsAFailure) {

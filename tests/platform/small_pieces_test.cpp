@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "platform/printer.h"
 #include "platform/resource.h"
 #include "platform/scripted/scripted_services.h"
+#include "platform/scripted/temporary_folder.h"
 #include "platform/system_info.h"
 
 namespace lumora::platform {
@@ -39,6 +42,33 @@ TEST(SettingsFolder, FollowsTheConfigHomeThenTheHomeFolder) {
         system.variables = variables;
         EXPECT_EQ(settingsFolder(system), expected);
     }
+}
+
+TEST(HelpFiles, AreFoundBesideTheProgramFirstThenInTheInstalledFolder) {
+    scripted::TemporaryFolder root;
+    const auto program = root.path() / "bin" / "lumora";
+    const auto beside = program.parent_path() / "lumora.hlp";
+    const auto installed = (program.parent_path() / installedHelpFolder() / "lumora.hlp").lexically_normal();
+    std::filesystem::create_directories(program.parent_path());
+    std::filesystem::create_directories(installed.parent_path());
+    struct Case {
+        std::vector<std::filesystem::path> present;
+        std::filesystem::path expected;
+    };
+    for (const auto& [present, expected] : {
+             Case{{beside, installed}, beside},
+             Case{{installed}, installed},
+             Case{{beside}, beside},
+             Case{{}, beside},
+         }) {
+        std::filesystem::remove(beside);
+        std::filesystem::remove(installed);
+        for (const auto& file : present) std::ofstream(file) << "<html></html>";
+        EXPECT_EQ(findHelpFile(program.string(), "lumora.hlp"), expected) << present.size() << " files";
+    }
+    std::ofstream(installed) << "<html></html>";
+    std::filesystem::create_directory(beside);
+    EXPECT_EQ(findHelpFile(program.string(), "lumora.hlp"), installed) << "a folder is no help file";
 }
 
 constexpr ControlTemplate controls[] = {{ControlKind::Edit, 101, {}, {}}, {ControlKind::DefaultButton, 1, "&OK", {}}};

@@ -144,7 +144,7 @@ TEST(DialogTexts, InformationDialogs) {
     EXPECT_EQ(startup.back(), "default 1 &OK");
     std::string advice;
     for (const auto& line : startup) advice += line + " ";
-    for (const char* point : {"Model menu", "default parameters", "Run", "lumora.hlp"})
+    for (const char* point : {"Model menu", "default parameters", "Run", "lumora.hlp", "share/lumora/help"})
         EXPECT_NE(advice.find(point), std::string::npos) << point;
 }
 

@@ -8,11 +8,12 @@ set -euo pipefail
 
 if [ "${1:-}" != --on-display ]; then
   program=$(realpath "$1")
+  self=$(realpath "$0")
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
   export XDG_CONFIG_HOME="$work/config"
   cd "$work"
-  exec xvfb-run -a -s '-screen 0 800x600x24' bash "$(realpath "$0")" --on-display "$program"
+  exec xvfb-run -a -s '-screen 0 800x600x24' bash "$self" --on-display "$program"
 fi
 program=$2
 

@@ -2,6 +2,9 @@
 
 #include <QFileDialog>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
 #include <QTextBrowser>
 
 #include <cstdlib>
@@ -45,6 +48,56 @@ TEST(QtHelpViewer, OpensTheHelpFileOrSaysItIsMissing) {
     EXPECT_TRUE(help.window()->toPlainText().contains("cannot be found"));
     EXPECT_TRUE(help.window()->toPlainText().contains(QString::fromStdString(system.programPath()).section('/', 0, -2)))
         << "a bare name is looked for beside the program";
+}
+
+// A data-entry dialog of the usual kind: Help! opens the help file, OK and Cancel end it.
+struct HelpfulDialog final : DialogProcedure {
+    HelpfulDialog(HelpViewer& help, std::string file) : help(help), file(std::move(file)) {}
+    void initialise(Dialog&) override {}
+    void command(Dialog& dialog, ControlId id) override {
+        if (id == 510) help.showIndex(file, {});
+        if (id == okId || id == cancelId) dialog.end(id);
+    }
+    HelpViewer& help;
+    std::string file;
+};
+
+// Help is not blocked by a modal dialog, whether the dialog's Help! button opened it or it was
+// open before: it takes keys from the window system and scrolls while the dialog is open.
+TEST(QtHelpViewer, ScrollsWhileADialogIsOpen) {
+    TemporaryFolder folder;
+    const std::string file = (folder.path() / "lumora.hlp").string();
+    {
+        std::ofstream page(file);
+        page << "<html><body><h1>Lumora Help Index</h1>";
+        for (int i = 0; i < 300; ++i) page << "<p>Paragraph " << i << " of the help.</p>";
+        page << "</body></html>";
+    }
+    QtPlatform ui(resources::catalog());
+    auto& help = dynamic_cast<QtHelpViewer&>(ui.services().help);
+    HelpfulDialog procedure(help, file);
+    for (bool openedBefore : {false, true}) {
+        SCOPED_TRACE(openedBefore ? "help open before the dialog" : "help from the dialog's Help! button");
+        if (openedBefore) help.showIndex(file, {});
+        int scrolledFrom = -1;
+        int scrolledTo = -1;
+        test::whenModal<QDialog>([&](QDialog& dialog) {
+            if (!openedBefore) dialog.findChild<QPushButton*>("510")->click();
+            QTextBrowser* window = help.window();
+            ASSERT_NE(window, nullptr);
+            QCoreApplication::processEvents();
+            ASSERT_GT(window->verticalScrollBar()->maximum(), 0) << "the page is longer than the window";
+            scrolledFrom = window->verticalScrollBar()->value();
+            QTest::keyClick(window->windowHandle(), Qt::Key_PageDown);
+            QTest::keyClick(window->windowHandle(), Qt::Key_PageDown);
+            scrolledTo = window->verticalScrollBar()->value();
+            EXPECT_EQ(QApplication::activeModalWidget(), &dialog) << "the dialog is still open";
+            dialog.findChild<QPushButton*>("1")->click();
+        });
+        EXPECT_EQ(ui.services().dialogs.run("case_1", {}, procedure).result, okId);
+        EXPECT_GT(scrolledTo, scrolledFrom) << "the keys reached the help window";
+        EXPECT_EQ(help.window()->windowHandle()->transientParent(), nullptr) << "the dialog is gone";
+    }
 }
 
 TEST(QtConsole, OpensOnTheFirstWrite) {
