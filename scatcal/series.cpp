@@ -215,10 +215,6 @@ void firstTerm(WorkArea& work)
     }
 }
 
-}  // namespace
-
-namespace {
-
 // Terms whose coefficients are computed ahead of the sums, in a loop of their own: a(n), b(n)
 // depend on nothing of the terms before but xi, so the processor overlaps the divisions and
 // products of several terms instead of finishing one before it starts the next.
