@@ -9,6 +9,6 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("lumora"));
     lumora::platform::qt::QtPlatform platform(lumora::resources::catalog());
     lumora::platform::Services services = platform.services();
-    lumora::shell::ProgramState state;
+    lumora::ProgramState state;
     return lumora::shell::runLumora(services, state);
 }

@@ -7,8 +7,8 @@
 #include <array>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <numbers>
 #include <vector>
@@ -25,9 +25,7 @@ struct Arguments {
     int16_t nang, ierr = 0, iflag = 1, ncheck;
 
     Arguments(float realIndex, float imagIndex, float size, int angles, int slice)
-        : m(realIndex), k(imagIndex), x(size), nang(static_cast<int16_t>(angles)),
-          ncheck(static_cast<int16_t>(slice))
-    {
+        : m(realIndex), k(imagIndex), x(size), nang(static_cast<int16_t>(angles)), ncheck(static_cast<int16_t>(slice)) {
         // The program's grid: equal steps from 0 to 180 degrees.
         for (int j = 0; j < angles; ++j) {
             const double degrees = angles > 1 ? j * 180.0 / (angles - 1) : 0.0;
@@ -37,39 +35,33 @@ struct Arguments {
 };
 
 template <class Call>
-void computeFully(Arguments& a, Call call)
-{
+void computeFully(Arguments& a, Call call) {
     a.iflag = 1;
     do {
         call(a);
     } while (a.iflag != 1);
 }
 
-void callExported(Arguments& a)
-{
-    MIEGXF(a.mu.data(), a.i1.data(), a.i2.data(), a.pfn.data(), &a.m, &a.k, &a.x, &a.qext,
-           &a.qsca, &a.qbak, &a.qabs, &a.nang, &a.ierr, &a.iflag, &a.ncheck);
+void callExported(Arguments& a) {
+    MIEGXF(a.mu.data(), a.i1.data(), a.i2.data(), a.pfn.data(), &a.m, &a.k, &a.x, &a.qext, &a.qsca, &a.qbak, &a.qabs,
+           &a.nang, &a.ierr, &a.iflag, &a.ncheck);
 }
 
-auto callOn(scatcal::WorkArea& work)
-{
+auto callOn(scatcal::WorkArea& work) {
     return [&work](Arguments& a) {
-        scatcal::miegxf(work, a.mu.data(), a.i1.data(), a.i2.data(), a.pfn.data(), &a.m, &a.k,
-                        &a.x, &a.qext, &a.qsca, &a.qbak, &a.qabs, &a.nang, &a.ierr, &a.iflag,
-                        &a.ncheck);
+        scatcal::miegxf(work, a.mu.data(), a.i1.data(), a.i2.data(), a.pfn.data(), &a.m, &a.k, &a.x, &a.qext, &a.qsca,
+                        &a.qbak, &a.qabs, &a.nang, &a.ierr, &a.iflag, &a.ncheck);
     };
 }
 
 // The number of series terms the computation takes (the term index it ends on).
-double termsOf(Arguments a)
-{
+double termsOf(Arguments a) {
     auto work = std::make_unique<scatcal::WorkArea>();
     computeFully(a, callOn(*work));
     return work->series.n;
 }
 
-void addCounters(benchmark::State& state, double terms, int angles, double computations = 1)
-{
+void addCounters(benchmark::State& state, double terms, int angles, double computations = 1) {
     using benchmark::Counter;
     const auto perItem = Counter::kIsIterationInvariantRate | Counter::kInvert;
     state.counters["terms"] = terms;
@@ -83,11 +75,9 @@ float realIndexOf(int64_t code) { return code == 0 ? 1.33f : 1.5f; }
 float imagIndexOf(int64_t code) { return code == 0 ? 0.0f : 0.1f; }
 
 // Arguments: X, NANG, index (0: 1.33 - 0i, 1: 1.5 - 0.1i), NCHECK.
-void BM_Computation(benchmark::State& state)
-{
-    Arguments a(realIndexOf(state.range(2)), imagIndexOf(state.range(2)),
-                static_cast<float>(state.range(0)), static_cast<int>(state.range(1)),
-                static_cast<int>(state.range(3)));
+void BM_Computation(benchmark::State& state) {
+    Arguments a(realIndexOf(state.range(2)), imagIndexOf(state.range(2)), static_cast<float>(state.range(0)),
+                static_cast<int>(state.range(1)), static_cast<int>(state.range(3)));
     for (auto _ : state) {
         computeFully(a, callExported);
         benchmark::DoNotOptimize(a.qext);
@@ -100,26 +90,21 @@ BENCHMARK(BM_Computation)
 
 // The plain kernel (no fused multiply-add) and no use of the grid's symmetry, to show what each
 // fast path is worth. Same arguments as BM_Computation, NCHECK 32767.
-void BM_PlainPaths(benchmark::State& state)
-{
+void BM_PlainPaths(benchmark::State& state) {
     auto work = std::make_unique<scatcal::WorkArea>();
     work->angularOptions = {.useSymmetry = state.range(2) != 0, .allowFused = state.range(3) != 0};
-    Arguments a(1.5f, 0.1f, static_cast<float>(state.range(0)), static_cast<int>(state.range(1)),
-                32767);
+    Arguments a(1.5f, 0.1f, static_cast<float>(state.range(0)), static_cast<int>(state.range(1)), 32767);
     for (auto _ : state) {
         computeFully(a, callOn(*work));
         benchmark::DoNotOptimize(a.qext);
     }
     addCounters(state, termsOf(a), a.nang);
 }
-BENCHMARK(BM_PlainPaths)
-    ->ArgNames({"X", "NANG", "symmetry", "fused"})
-    ->ArgsProduct({{100}, {181}, {0, 1}, {0, 1}});
+BENCHMARK(BM_PlainPaths)->ArgNames({"X", "NANG", "symmetry", "fused"})->ArgsProduct({{100}, {181}, {0, 1}, {0, 1}});
 
 // 513 computations with X from 0.1 to 110 in equal steps and 181 angles, as a size-distribution
 // run makes them. Argument: index (0: 1.33 - 0i, 1: 1.5 - 0.1i).
-void BM_Sweep513(benchmark::State& state)
-{
+void BM_Sweep513(benchmark::State& state) {
     constexpr int kCalls = 513;
     Arguments a(realIndexOf(state.range(0)), imagIndexOf(state.range(0)), 0.1f, 181, 20);
     double terms = 0;
@@ -141,8 +126,7 @@ BENCHMARK(BM_Sweep513)->ArgNames({"index"})->Arg(0)->Arg(1)->Unit(benchmark::kMi
 // The longest single call of MIEGXF over what the dialogs accept: X up to 400, NANG 181, any
 // positive M and K the 32-bit reals hold, NCHECK 20 and 32767. Every call of every computation
 // is timed; the label names the case of the longest. One pass over the grid per iteration.
-void BM_WorstCall(benchmark::State& state)
-{
+void BM_WorstCall(benchmark::State& state) {
     const float indices[] = {1.4e-45f, 1e-20f, 0.01f, 1.0f, 1.33f, 20.0f, 1e4f, 1e8f, 1e30f, 3.4e38f};
     const float absorptions[] = {0.0f, 1e-20f, 0.1f, 20.0f, 1e4f, 1e8f, 1e30f, 3.4e38f};
     const float sizes[] = {0.0001f, 0.0011f, 1.0f, 100.0f, 400.0f};
@@ -159,14 +143,12 @@ void BM_WorstCall(benchmark::State& state)
                         do {
                             const Clock::time_point start = Clock::now();
                             callExported(a);
-                            const double ms =
-                                std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+                            const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
                             if (ms > worstMs) {
                                 worstMs = ms;
-                                std::snprintf(worstCase, sizeof worstCase,
-                                              "worst: M %g K %g X %g NCHECK %d, IERR %d",
-                                              static_cast<double>(m), static_cast<double>(k),
-                                              static_cast<double>(x), ncheck, a.ierr);
+                                std::snprintf(worstCase, sizeof worstCase, "worst: M %g K %g X %g NCHECK %d, IERR %d",
+                                              static_cast<double>(m), static_cast<double>(k), static_cast<double>(x),
+                                              ncheck, a.ierr);
                             }
                         } while (a.iflag != 1);
                         ++computations;

@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "driver/distribution_setup.h"
 #include "driver/mie_cycle.h"
 #include "driver/report_file.h"
 #include "driver/run_command.h"
-#include "input/init_model_data.h"
+#include "model/distribution_setup.h"
+#include "model/init_model_data.h"
 #include "platform/qt/qt_platform.h"
 #include "resources/catalog.h"
 
@@ -31,16 +31,14 @@ using Clock = std::chrono::steady_clock;
 class GapMeter final : public platform::MessagePump {
 public:
     explicit GapMeter(platform::MessagePump* next) : next_(next) {}
-    void dispatchWaiting() override
-    {
+    void dispatchWaiting() override {
         const Clock::time_point now = Clock::now();
         if (last_) longest_ = std::max(longest_, now - *last_);
         ++calls_;
         if (next_) next_->dispatchWaiting();
         last_ = Clock::now();
     }
-    void restart()
-    {
+    void restart() {
         last_.reset();
         longest_ = {};
         calls_ = 0;
@@ -60,10 +58,17 @@ public:
     platform::Answer show(const platform::MessageBoxRequest&) override { return platform::Answer::Ok; }
 };
 
+// Menus are not measured: the run's start and end go unheard.
+class NoMenus final : public RunListener {
+public:
+    void runStarted() override {}
+    void runDeclined() override {}
+    void runEnded(GraphOffers) override {}
+};
+
 class MemoryFile final : public ReportFile {
 public:
-    std::optional<std::string> append(std::string_view text) override
-    {
+    std::optional<std::string> append(std::string_view text) override {
         bytes += text;
         return std::nullopt;
     }
@@ -82,50 +87,47 @@ public:
 
 // The program around the Run command: the Qt window system with a shown main window.
 struct Program {
-    Program() : qt(resources::catalog())
-    {
-        platform::WindowAttributes attributes{"* Lumora 4.2 *", {50, 50}, {560, 400}, "LUMORA_1", "LUMORA_1", {}, true, true};
+    Program() : qt(resources::catalog()) {
+        platform::WindowAttributes attributes{"* Lumora 4.2 *", {50, 50}, {560, 400}, "LUMORA_1",
+                                              "LUMORA_1",       {},       true,       true};
         window = qt.services().windows.create(attributes, handler);
         window->show();
-        initModelData(model, settings, print, angles, [](Settings&, PrintSettings&) { return false; });
+        initModelData(state.model, state.settings, state.print, state.angles,
+                      [](Settings&, PrintSettings&) { return false; });
     }
 
     // The fog model's dialog confirmed with its defaults, NHALV and delta as given.
-    void chooseFog(int nhalv, float delta, std::int16_t NANG)
-    {
+    void chooseFog(int nhalv, float delta, std::int16_t NANG) {
         const int row = rows::modifiedGammaFog;
-        ParamTable& t = model.paramTable;
-        t.storeParam(row, 3, delta, realStoredText(delta));
-        t.storeParam(row, 4, static_cast<float>(nhalv), integerStoredText(nhalv));
-        model.selection = {ModelKind::sizeDistribution, static_cast<std::int16_t>(row), 5};
-        model.distConstants = setupModifiedGamma({t.paramValue(row, 9), t.paramValue(row, 10), t.paramValue(row, 11)},
-                                                 qt.services().console)
-                                  .constants;
-        settings.NANG = NANG;
-        buildAngleGrid(angles, NANG);
+        ParamTable& t = state.model.paramTable;
+        t.storeParam(row, field::delta, delta, realStoredText(delta));
+        t.storeParam(row, field::nhalv, static_cast<float>(nhalv), integerStoredText(nhalv));
+        state.model.selection = {ModelKind::sizeDistribution, static_cast<std::int16_t>(row), 5};
+        state.model.distConstants = setupModifiedGamma({t.paramValue(row, field::rc), t.paramValue(row, field::alpha),
+                                                        t.paramValue(row, field::gamma)},
+                                                       qt.services().console)
+                                        .constants;
+        state.settings.NANG = NANG;
+        buildAngleGrid(state.angles, NANG);
     }
 
     // One whole run; the view and the report start empty each time.
-    void run(platform::MessagePump& pump)
-    {
+    void run(platform::MessagePump& pump) {
         lines.clear();
         file.bytes.clear();
-        data.counters = {};
-        RunContext context{model, settings, angles, data, lines, file, dataChanged, viewPageLines, {}, *window, boxes, pump};
+        state.run.counters = {};
+        RunContext context{state, lines, file, dataChanged, viewPageLines, menus, *window, boxes, pump};
         runCommand(context);
     }
 
     platform::qt::QtPlatform qt;
     NoPaint handler;
     std::unique_ptr<platform::Window> window;
-    ModelData model;
-    Settings settings;
-    PrintSettings print;
-    AngularArrays angles;
-    RunData data;
+    ProgramState state;
     ReportLines lines;
     MemoryFile file;
     NoBoxes boxes;
+    NoMenus menus;
     bool dataChanged = false;
     std::int16_t viewPageLines = 22;
 };
@@ -133,8 +135,7 @@ struct Program {
 Program* program = nullptr;
 
 // Args: NHALV, -log10(delta), pumped (1 Qt's pump, 0 none).
-void BM_FogRun(benchmark::State& state)
-{
+void BM_FogRun(benchmark::State& state) {
     const int nhalv = static_cast<int>(state.range(0));
     const float delta = state.range(1) == 2 ? 0.01f : 1.0e-11f;
     GapMeter meter(state.range(2) ? &program->qt.services().pump : nullptr);
@@ -145,7 +146,7 @@ void BM_FogRun(benchmark::State& state)
         program->run(meter);
         longest = std::max(longest, meter.longestMs());
     }
-    const int radii = program->data.values.radiiUsed;
+    const int radii = program->state.run.values.radiiUsed;
     state.counters["radii"] = radii;
     state.counters["per_radius"] = benchmark::Counter(static_cast<double>(state.iterations()) * radii,
                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -161,8 +162,7 @@ BENCHMARK(BM_FogRun)
 // the dialogs accept: X up to 400, 181 angles, NCHECK 20, refractive indices from water to a
 // strongly absorbing m = 10 - 10i (whose term estimate makes the routine work in blocks), and
 // M = 1e8, far outside optics, whose continued fraction is given up after 2097152 steps.
-void BM_WorstSlice(benchmark::State& state)
-{
+void BM_WorstSlice(benchmark::State& state) {
     const float X0 = static_cast<float>(state.range(0));
     const float M0 = static_cast<float>(state.range(1)) / 100.0f;
     const float K0 = static_cast<float>(state.range(2)) / 100.0f;
@@ -175,7 +175,7 @@ void BM_WorstSlice(benchmark::State& state)
     double longest = 0;
     for (auto _ : state) {
         float X = X0, M = M0, K = K0;
-        Efficiencies q;
+        ScatteringResults q;
         meter.restart();
         mieCycle(control, M, K, X, q, angles, NANG, IERR);
         longest = std::max(longest, meter.longestMs());
@@ -193,8 +193,7 @@ BENCHMARK(BM_WorstSlice)
     ->Unit(benchmark::kMillisecond);
 
 // Median time of `repeats` whole runs with the given pump.
-double medianRunMs(platform::MessagePump& pump, int repeats)
-{
+double medianRunMs(platform::MessagePump& pump, int repeats) {
     std::vector<double> times;
     for (int i = 0; i < repeats; ++i) {
         const Clock::time_point start = Clock::now();
@@ -207,8 +206,7 @@ double medianRunMs(platform::MessagePump& pump, int repeats)
 
 // The price of staying responsive, as one figure per run: Qt's pump against none, alternating
 // so that both see the same machine load.
-void responsivenessSummary()
-{
+void responsivenessSummary() {
     std::printf("\nPrice of staying responsive (fog model, NANG 181, NCHECK 20, medians of 15 runs):\n");
     for (int nhalv : {5, 9}) {
         for (float delta : {0.01f, 1.0e-11f}) {
@@ -221,18 +219,18 @@ void responsivenessSummary()
             }
             qtPump.restart();
             program->run(qtPump);
-            std::printf("  NHALV %d, delta %.0e: %4d radii, no pumping %8.2f ms, Qt pump %8.2f ms, extra %+5.1f %%, "
-                        "%ld checks, longest interval %.3f ms\n",
-                        nhalv, static_cast<double>(delta), program->data.values.radiiUsed, withoutMs / 3, withMs / 3,
-                        100.0 * (withMs / withoutMs - 1.0), qtPump.calls(), qtPump.longestMs());
+            std::printf(
+                "  NHALV %d, delta %.0e: %4d radii, no pumping %8.2f ms, Qt pump %8.2f ms, extra %+5.1f %%, "
+                "%ld checks, longest interval %.3f ms\n",
+                nhalv, static_cast<double>(delta), program->state.run.values.radiiUsed, withoutMs / 3, withMs / 3,
+                100.0 * (withMs / withoutMs - 1.0), qtPump.calls(), qtPump.longestMs());
         }
     }
 }
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication application(argc, argv);
     Program headless;

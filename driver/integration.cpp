@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "driver/run_messages.h"
-#include "driver/size_distribution.h"
+#include "model/size_distribution.h"
 
 namespace lumora {
 namespace {
@@ -29,10 +29,12 @@ class Integration {
 public:
     Integration(const IntegrationInput& input, CycleControl& control, AngularArrays& angles, std::int16_t& NANG,
                 std::int16_t& IERR)
-        : in_(input), control_(control), angles_(angles), NANG_(NANG), IERR_(IERR),
-          count_(static_cast<std::size_t>(std::clamp<int>(NANG, 0, maxAngles)))
-    {
-    }
+        : in_(input),
+          control_(control),
+          angles_(angles),
+          NANG_(NANG),
+          IERR_(IERR),
+          count_(static_cast<std::size_t>(std::clamp<int>(NANG, 0, maxAngles))) {}
 
     IntegrationResult run(platform::MessageBoxes& boxes, platform::WindowHandle owner);
 
@@ -51,12 +53,11 @@ private:
     float X_ = 0.0f;
     float M_ = in_.M;
     float K_ = in_.K;
-    Efficiencies q_;
+    ScatteringResults q_;
     bool positiveIerr_ = false;
 };
 
-std::optional<float> Integration::mieStep(float r)
-{
+std::optional<float> Integration::mieStep(float r) {
     X_ = stored(2.0 * pi * r / in_.wavelength);
     mieCycle(control_, M_, K_, X_, q_, angles_, NANG_, IERR_);
     if (control_.stopRequested) return std::nullopt;
@@ -64,16 +65,14 @@ std::optional<float> Integration::mieStep(float r)
     return sizeDistribution(in_.modelRow, in_.constants, r);
 }
 
-IntegrationResult Integration::abort()
-{
+IntegrationResult Integration::abort() {
     for (std::size_t j = 0; j < count_; ++j) angles_.PFN[j] = 0.0f;
     IntegrationResult stopped;
     stopped.stopped = true;
     return stopped;
 }
 
-IntegrationResult Integration::run(platform::MessageBoxes& boxes, platform::WindowHandle owner)
-{
+IntegrationResult Integration::run(platform::MessageBoxes& boxes, platform::WindowHandle owner) {
     AngleSums A{}, B{}, C{};
     float V = 0.0f, SE = 0.0f, SS = 0.0f, SB = 0.0f;
     float H = stored(in_.rMax - in_.rMin);
@@ -87,9 +86,9 @@ IntegrationResult Integration::run(platform::MessageBoxes& boxes, platform::Wind
         if (!n) return abort();
         const float G = stored(pi * *n * r * r);
         V = stored(endPointVolume * *n * r * r * r);
-        SE = stored(q_.QEXT * G);
-        SS = stored(q_.QSCA * G);
-        SB = stored(q_.QBAK * G);
+        SE = stored(q_.ext * G);
+        SS = stored(q_.sca * G);
+        SB = stored(q_.bak * G);
         for (std::size_t j = 0; j < count_; ++j) {
             A[j] = stored(angles_.PFN[j] * *n);
             B[j] = stored(angles_.I1[j] * *n);
@@ -106,9 +105,9 @@ IntegrationResult Integration::run(platform::MessageBoxes& boxes, platform::Wind
         if (!n) return abort();
         const float G = stored(pi * *n * r * r);
         V = stored((endPointVolume * *n * r * r * r + V) * H * 0.5);
-        SE = stored((q_.QEXT * G + SE) * H * 0.5);
-        SS = stored((q_.QSCA * G + SS) * H * 0.5);
-        SB = stored((q_.QBAK * G + SB) * H * 0.5);
+        SE = stored((q_.ext * G + SE) * H * 0.5);
+        SS = stored((q_.sca * G + SS) * H * 0.5);
+        SB = stored((q_.bak * G + SB) * H * 0.5);
         for (std::size_t j = 0; j < count_; ++j) {
             A[j] = stored((angles_.PFN[j] * *n + A[j]) * H * 0.5);
             B[j] = stored((angles_.I1[j] * *n + B[j]) * H * 0.5);
@@ -137,9 +136,9 @@ IntegrationResult Integration::run(platform::MessageBoxes& boxes, platform::Wind
             ++result.radiiUsed;
             const float G = stored(pi * *n * r * r);
             VM = stored(VM + interiorVolume * *n * r * r * r);
-            SEM = stored(SEM + static_cast<double>(q_.QEXT) * G);
-            SSM = stored(SSM + static_cast<double>(q_.QSCA) * G);
-            SBM = stored(SBM + static_cast<double>(q_.QBAK) * G);
+            SEM = stored(SEM + static_cast<double>(q_.ext) * G);
+            SSM = stored(SSM + static_cast<double>(q_.sca) * G);
+            SBM = stored(SBM + static_cast<double>(q_.bak) * G);
             for (std::size_t j = 0; j < count_; ++j) {
                 AM[j] = stored(AM[j] + static_cast<double>(angles_.PFN[j]) * *n);
                 BM[j] = stored(BM[j] + static_cast<double>(angles_.I1[j]) * *n);
@@ -181,15 +180,15 @@ IntegrationResult Integration::run(platform::MessageBoxes& boxes, platform::Wind
     const float s = stored(quotient(1.0e-8, total));
     result.numberFactor =
         in_.modelRow == rows::modifiedGammaFog ? stored(quotient(in_.N * total, newV) * 1.0e6) : in_.N;
-    Efficiencies& c = result.crossSections;
-    c.QEXT = stored(static_cast<double>(newSE) * s * result.numberFactor);
-    c.QSCA = stored(static_cast<double>(newSS) * s * result.numberFactor);
-    c.QBAK = stored(static_cast<double>(newSB) * s * result.numberFactor);
-    c.QABS = c.QEXT - c.QSCA;
-    if (c.QABS < 0.0f || c.QABS < 1.0e-5 * c.QEXT) c.QABS = 0.0f;
+    ScatteringResults& c = result.crossSections;
+    c.ext = stored(static_cast<double>(newSE) * s * result.numberFactor);
+    c.sca = stored(static_cast<double>(newSS) * s * result.numberFactor);
+    c.bak = stored(static_cast<double>(newSB) * s * result.numberFactor);
+    c.abs = c.ext - c.sca;
+    if (c.abs < 0.0f || c.abs < 1.0e-5 * c.ext) c.abs = 0.0f;
 
     const double wavelength = in_.wavelength;
-    const float F = stored(quotient(wavelength * wavelength, piSquared * c.QSCA * 4.0));
+    const float F = stored(quotient(wavelength * wavelength, piSquared * c.sca * 4.0));
     for (std::size_t j = 0; j < count_; ++j) {
         angles_.PFN[j] = stored(static_cast<double>(A[j]) * s * F);
         angles_.I1[j] = stored(static_cast<double>(B[j]) * s * F);
@@ -202,10 +201,9 @@ IntegrationResult Integration::run(platform::MessageBoxes& boxes, platform::Wind
 
 }  // namespace
 
-IntegrationResult distributionIntegration(const IntegrationInput& input, CycleControl& control,
-                                          AngularArrays& angles, std::int16_t& NANG, std::int16_t& IERR,
-                                          platform::MessageBoxes& boxes, platform::WindowHandle owner)
-{
+IntegrationResult distributionIntegration(const IntegrationInput& input, CycleControl& control, AngularArrays& angles,
+                                          std::int16_t& NANG, std::int16_t& IERR, platform::MessageBoxes& boxes,
+                                          platform::WindowHandle owner) {
     return Integration(input, control, angles, NANG, IERR).run(boxes, owner);
 }
 

@@ -9,8 +9,8 @@
 
 #include "driver/mie_cycle.h"
 #include "driver/run_data.h"
-#include "input/angle_grid.h"
-#include "input/model_data.h"
+#include "model/angle_grid.h"
+#include "model/model_data.h"
 #include "platform/message_box.h"
 
 namespace lumora {
@@ -21,20 +21,20 @@ struct IntegrationInput {
     float rMin = 0.0f;          // R-MIN, R-MAX and lambda in micrometres
     float rMax = 0.0f;
     float wavelength = 0.0f;
-    float M = 0.0f;             // refractive index m = M - iK
+    float M = 0.0f;  // refractive index m = M - iK
     float K = 0.0f;
-    float delta = 0.0f;         // relative tolerance on the volume integral
-    std::int16_t NHALV = 1;     // most halvings
-    float N = 0.0f;             // particles per cm^3; the fog model's liquid water content in g/m^3
+    float delta = 0.0f;      // relative tolerance on the volume integral
+    std::int16_t NHALV = 1;  // most halvings
+    float N = 0.0f;          // particles per cm^3; the fog model's liquid water content in g/m^3
 };
 
 struct IntegrationResult {
-    bool stopped = false;            // a STOP ended the integration: results and PFN are zero
-    Efficiencies crossSections;      // per particle times the number density, in cm^2 per cm^3
-    int radiiUsed = 0;               // 2^levels + 1; the lower end counts even when R-MIN = 0
+    bool stopped = false;             // a STOP ended the integration: results and PFN are zero
+    ScatteringResults crossSections;  // per particle times the number density, in cm^2 per cm^3
+    int radiiUsed = 0;                // 2^levels + 1; the lower end counts even when R-MIN = 0
     bool convergenceReached = false;
-    float numberFactor = 0.0f;       // the N the results are scaled by; for the fog model the
-                                     // number density that gives its liquid water content
+    float numberFactor = 0.0f;  // the N the results are scaled by; for the fog model the
+                                // number density that gives its liquid water content
 };
 
 // The sums, all 32-bit (each formula evaluated in double and rounded when stored):
@@ -54,8 +54,8 @@ struct IntegrationResult {
 // The stop request is tested after every Mie computation and before the pump at every interior
 // radius; when it is found the results and PFN(1..NANG) are zeroed, I1 and I2 keep what the last
 // step left, and no message is shown.
-IntegrationResult distributionIntegration(const IntegrationInput& input, CycleControl& control,
-                                          AngularArrays& angles, std::int16_t& NANG, std::int16_t& IERR,
-                                          platform::MessageBoxes& boxes, platform::WindowHandle owner);
+IntegrationResult distributionIntegration(const IntegrationInput& input, CycleControl& control, AngularArrays& angles,
+                                          std::int16_t& NANG, std::int16_t& IERR, platform::MessageBoxes& boxes,
+                                          platform::WindowHandle owner);
 
 }  // namespace lumora

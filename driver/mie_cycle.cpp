@@ -7,22 +7,20 @@
 
 namespace lumora {
 
-void mieCycle(CycleControl& control, float& M, float& K, float& X, Efficiencies& q, AngularArrays& angles,
-              std::int16_t& NANG, std::int16_t& IERR)
-{
+void mieCycle(CycleControl& control, float& M, float& K, float& X, ScatteringResults& q, AngularArrays& angles,
+              std::int16_t& NANG, std::int16_t& IERR) {
     std::int16_t IFLAG = 1;
     do {
         if (control.stopRequested) break;
         control.pump.dispatchWaiting();
-        MIEGXF(angles.MU.data(), angles.I1.data(), angles.I2.data(), angles.PFN.data(), &M, &K, &X, &q.QEXT,
-               &q.QSCA, &q.QBAK, &q.QABS, &NANG, &IERR, &IFLAG, &control.NCHECK);
+        MIEGXF(angles.MU.data(), angles.I1.data(), angles.I2.data(), angles.PFN.data(), &M, &K, &X, &q.ext, &q.sca,
+               &q.bak, &q.abs, &NANG, &IERR, &IFLAG, &control.NCHECK);
     } while (IFLAG != 1);
     // A non-absorbing sphere leaves the rounding residue QEXT - QSCA of either sign.
-    if (q.QABS <= 0.0f || 1.0e-6 * q.QEXT >= q.QABS) q.QABS = 0.0f;
+    if (q.abs <= 0.0f || 1.0e-6 * q.ext >= q.abs) q.abs = 0.0f;
 }
 
-void normaliseAngular(AngularArrays& angles, std::int16_t NANG, float QSCA, float X)
-{
+void normaliseAngular(AngularArrays& angles, std::int16_t NANG, float QSCA, float X) {
     const double c = 1.0 / (std::numbers::pi * QSCA * X * X);
     const int count = std::clamp<int>(NANG, 0, maxAngles);
     for (std::size_t j = 0; j < static_cast<std::size_t>(count); ++j) {

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "driver/run_data.h"
-#include "input/angle_grid.h"
+#include "model/angle_grid.h"
 #include "platform/message_pump.h"
 
 namespace lumora {
@@ -25,7 +25,7 @@ struct CycleControl {
 // (MU, I1, I2, PFN, M, K, X, QEXT, QSCA, QBAK, QABS, NANG, IERR, IFLAG, NCHECK); until IFLAG = 1.
 // After the cycle, finished or not: QABS := 0 when QABS <= 0 or 1.0E-6 QEXT >= QABS. The caller
 // tests stopRequested afterwards: it may also have been set during the last pass.
-void mieCycle(CycleControl& control, float& M, float& K, float& X, Efficiencies& q, AngularArrays& angles,
+void mieCycle(CycleControl& control, float& M, float& K, float& X, ScatteringResults& q, AngularArrays& angles,
               std::int16_t& NANG, std::int16_t& IERR);
 
 // Scales the intensities of a single-size computation by c = 1 / (pi QSCA X^2), so that the phase

@@ -2,8 +2,7 @@
 
 namespace lumora {
 
-void ReportWriter::line(std::string_view text)
-{
+void ReportWriter::line(std::string_view text) {
     if (failure_) return;
     buffer_.assign(text);
     buffer_ += "\r\n";

@@ -1,7 +1,7 @@
 #include "driver/report_pieces.h"
 
 #include "driver/report_lines.h"
-#include "input/number_text.h"
+#include "model/number_text.h"
 
 namespace lumora {
 namespace {
@@ -16,44 +16,39 @@ const std::string sizeUnderline = " --------- --------- --------- --------- ----
 const std::string distributionTitle = "  Waveln.     Cext      Csca      Cabs      Cbak       M         K";
 const std::string distributionDashes = " --------- --------- --------- --------- --------- --------- ----------";
 
-std::string results(const Efficiencies& q)
-{
-    return valueText10(q.QEXT) + valueText10(q.QSCA) + valueText10(q.QABS) + valueText10(q.QBAK);
+std::string results(const ScatteringResults& q) {
+    return valueText10(q.ext) + valueText10(q.sca) + valueText10(q.abs) + valueText10(q.bak);
 }
 
 std::string text(const ParamTable& table, int row, int field) { return table.paramText(row, field); }
 
 // The model's own parameter lines, from the texts of fields 9 to 11 (and 5 for the fog model).
-std::vector<std::string> parameterLines(const ParamTable& table, int row)
-{
+std::vector<std::string> parameterLines(const ParamTable& table, int row) {
     const auto modifiedGammaLine = [&] {
-        return "Rc  = " + text(table, row, 9) + ",  ALPHA = " + text(table, row, 10) + ", GAMMA = " +
-               text(table, row, 11) + ".   ";
+        return "Rc  = " + text(table, row, field::rc) + ",  ALPHA = " + text(table, row, field::alpha) +
+               ", GAMMA = " + text(table, row, field::gamma) + ".   ";
     };
     switch (row) {
-    case rows::logNormal:
-    case rows::hybrid:
-        return {"RBAR  = " + text(table, row, 9) + ",    SIGMA = " + text(table, row, 10) + ".   "};
-    case rows::doubleExponential:
-        return {"Q  = " + text(table, row, 11) + ",   A = " + text(table, row, 9) + ",   B = " + text(table, row, 10) +
-                ".   "};
-    case rows::powerLaw:
-        return {"Exponent  = " + text(table, row, 9) + ".   "};
-    case rows::modifiedGamma:
-        return {modifiedGammaLine()};
-    case rows::modifiedGammaFog:
-        return {modifiedGammaLine(), "Liquid Water Content = " + text(table, row, 5) + " g/cubic meter.  "};
-    case rows::marshallPalmer:
-        return {"Rainrate = " + text(table, row, 9) + " mm/hr.   "};
-    default:
-        return {};
+        case rows::logNormal:
+        case rows::hybrid:
+            return {"RBAR  = " + text(table, row, field::rBar) + ",    SIGMA = " + text(table, row, field::sigma) +
+                    ".   "};
+        case rows::doubleExponential:
+            return {"Q  = " + text(table, row, field::q) + ",   A = " + text(table, row, field::a) +
+                    ",   B = " + text(table, row, field::b) + ".   "};
+        case rows::powerLaw: return {"Exponent  = " + text(table, row, field::exponent) + ".   "};
+        case rows::modifiedGamma: return {modifiedGammaLine()};
+        case rows::modifiedGammaFog:
+            return {modifiedGammaLine(),
+                    "Liquid Water Content = " + text(table, row, field::numberDensity) + " g/cubic meter.  "};
+        case rows::marshallPalmer: return {"Rainrate = " + text(table, row, field::rainRate) + " mm/hr.   "};
+        default: return {};
     }
 }
 
 }  // namespace
 
-void prepareRunTexts(RunValues& values)
-{
+void prepareRunTexts(RunValues& values) {
     values.wavelengthText = valueText10(values.wavelength);
     values.wavelengthFixed = fixedText(values.wavelength, 7, 2);
     values.mText = valueText10(values.M);
@@ -64,15 +59,13 @@ std::string runSeparator() { return " " + std::string(77, '='); }
 
 std::vector<std::string> singleSizeHeading() { return {sizeTitle + blanks(13), sizeUnderline + blanks(8)}; }
 
-std::vector<std::string> rangeHeading()
-{
+std::vector<std::string> rangeHeading() {
     std::vector<std::string> lines{blanks(78)};
     for (auto& line : singleSizeHeading()) lines.push_back(std::move(line));
     return lines;
 }
 
-std::vector<std::string> radiusHeading(bool crossSections)
-{
+std::vector<std::string> radiusHeading(bool crossSections) {
     const std::string title = crossSections
                                   ? "   Radius    C(ext)    C(sca)    C(abs)    C(bak)   Lamda     M        K"
                                   : "   Radius    Q(ext)    Q(sca)    Q(abs)    Q(bak)   Lamda     M        K";
@@ -80,46 +73,42 @@ std::vector<std::string> radiusHeading(bool crossSections)
             " --------- --------- --------- --------- ---------  ----- --------- ---------" + blanks(1)};
 }
 
-std::string sizeParameterRow(float X, const Efficiencies& q, const RunValues& values)
-{
+std::string sizeParameterRow(float X, const ScatteringResults& q, const RunValues& values) {
     return valueText10(X) + results(q) + values.mText + values.kText + blanks(8);
 }
 
-std::string radiusRow(float R, const Efficiencies& q, const RunValues& values)
-{
+std::string radiusRow(float R, const ScatteringResults& q, const RunValues& values) {
     return valueText10(R) + results(q) + values.wavelengthFixed + values.mText + values.kText + blanks(1);
 }
 
-std::vector<std::string> angularTableHeading()
-{
+std::vector<std::string> angularTableHeading() {
     return {blanks(78), "  Angle Intensity Intensity  Phase" + blanks(42),
             "  (deg)    I1         I2    Function" + blanks(40), "  ----- --------- --------- --------" + blanks(40)};
 }
 
-std::string angularRow(float thetaDegrees, float I1, float I2, float PFN)
-{
+std::string angularRow(float thetaDegrees, float I1, float I2, float PFN) {
     return fixedText(thetaDegrees, 7, 2) + valueText10(I1) + valueText10(I2) + valueText10(PFN);
 }
 
 std::vector<std::string> distributionHeading() { return {distributionTitle + blanks(2), distributionDashes}; }
 
-std::string distributionRow(const Efficiencies& q, const RunValues& values)
-{
+std::string distributionRow(const ScatteringResults& q, const RunValues& values) {
     return values.wavelengthText + results(q) + values.mText + values.kText + blanks(1);
 }
 
-DistributionHeader distributionHeader(const DistributionHeaderInput& in)
-{
+DistributionHeader distributionHeader(const DistributionHeaderInput& in) {
     const ParamTable& table = in.table;
     const int row = in.modelRow;
     const bool fog = row == rows::modifiedGammaFog;
     const bool logNormalBody = row == rows::logNormal || row == rows::hybrid;
 
     std::vector<std::string> common;
-    common.push_back("RMIN  = " + text(table, row, 1) + ",    RMAX  = " + text(table, row, 2) + ".   ");
-    common.push_back("DELTA = " + text(table, row, 3) + ",    NHALV = " + text(table, row, 4) + ".   ");
-    common.push_back("Particle Number Density = " + (fog ? valueText10(in.numberFactor) : text(table, row, 5)) +
-                     " per cc.   ");
+    common.push_back("RMIN  = " + text(table, row, field::rMin) + ",    RMAX  = " + text(table, row, field::rMax) +
+                     ".   ");
+    common.push_back("DELTA = " + text(table, row, field::delta) + ",    NHALV = " + text(table, row, field::nhalv) +
+                     ".   ");
+    common.push_back("Particle Number Density = " +
+                     (fog ? valueText10(in.numberFactor) : text(table, row, field::numberDensity)) + " per cc.   ");
     common.push_back("Number of radii used was " + integerText(in.radiiUsed, 6) + ".     ");
     const std::vector<std::string> parameters = parameterLines(table, row);
 
@@ -145,45 +134,41 @@ DistributionHeader distributionHeader(const DistributionHeaderInput& in)
 
 std::string viewBlankLine() { return blanks(78) + "\r\n"; }
 
-std::vector<std::string> viewHeadingLines(ModelKind kind, bool crossSections, std::int16_t runCount)
-{
+std::vector<std::string> viewHeadingLines(ModelKind kind, bool crossSections, std::int16_t runCount) {
     std::vector<std::string> lines;
     if (runCount != 1 && kind != ModelKind::sizeDistribution) lines.push_back(viewBlankLine());
     switch (kind) {
-    case ModelKind::oneSizeParameter:
-    case ModelKind::sizeParameterRange:
-        lines.push_back("  Mie Size    Qext      Qsca      Qabs      Qbak       M         K" + blanks(17));
-        lines.push_back(sizeUnderline + blanks(8));
-        break;
-    case ModelKind::radii:
-        lines.push_back(crossSections
-                            ? "  Radius      Cext      Csca      Cabs      Cbak       M         K       Wavln" + blanks(5)
-                            : "  Radius      Qext      Qsca      Qabs      Qbak       M         K       Wavln" + blanks(5));
-        lines.push_back(" --------- --------- --------- --------- --------- --------- --------- ---------");
-        break;
-    case ModelKind::sizeDistribution:
-        lines.push_back(distributionTitle + blanks(2));
-        lines.push_back(distributionDashes);
-        break;
-    default:
-        break;
+        case ModelKind::oneSizeParameter:
+        case ModelKind::sizeParameterRange:
+            lines.push_back("  Mie Size    Qext      Qsca      Qabs      Qbak       M         K" + blanks(17));
+            lines.push_back(sizeUnderline + blanks(8));
+            break;
+        case ModelKind::radii:
+            lines.push_back(
+                crossSections
+                    ? "  Radius      Cext      Csca      Cabs      Cbak       M         K       Wavln" + blanks(5)
+                    : "  Radius      Qext      Qsca      Qabs      Qbak       M         K       Wavln" + blanks(5));
+            lines.push_back(" --------- --------- --------- --------- --------- --------- --------- ---------");
+            break;
+        case ModelKind::sizeDistribution:
+            lines.push_back(distributionTitle + blanks(2));
+            lines.push_back(distributionDashes);
+            break;
+        default: break;
     }
     for (auto& line : lines) line.resize(std::min(line.size(), reportLineLength));
     return lines;
 }
 
-std::string viewSizeParameterRow(float X, const Efficiencies& q, const RunValues& values)
-{
+std::string viewSizeParameterRow(float X, const ScatteringResults& q, const RunValues& values) {
     return valueText10(X) + results(q) + values.mText + values.kText + rowEnd;
 }
 
-std::string viewRadiusRow(float R, const Efficiencies& q, const RunValues& values)
-{
+std::string viewRadiusRow(float R, const ScatteringResults& q, const RunValues& values) {
     return valueText10(R) + results(q) + values.mText + values.kText + values.wavelengthText + rowEnd;
 }
 
-std::string viewDistributionRow(const Efficiencies& q, const RunValues& values)
-{
+std::string viewDistributionRow(const ScatteringResults& q, const RunValues& values) {
     return values.wavelengthText + results(q) + values.mText + values.kText + rowEnd;
 }
 

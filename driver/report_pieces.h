@@ -2,7 +2,7 @@
 
 // Every text a run writes: the pieces of the report file (each line without its CR LF, which the
 // writer adds) and the lines of the results view (each with its own ending). Numbers are printed
-// by the number texts of input/number_text.h: valueText10 for every column, fixed 7:2 for angles
+// by the number texts of model/number_text.h: valueText10 for every column, fixed 7:2 for angles
 // and the file's wavelength column, right-aligned integers for counts. blanks(n) below stands for
 // n spaces.
 
@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "driver/run_data.h"
-#include "input/model_data.h"
+#include "model/model_data.h"
 
 namespace lumora {
 
@@ -34,9 +34,9 @@ std::vector<std::string> rangeHeading();
 std::vector<std::string> radiusHeading(bool crossSections);
 
 // Kinds 1 and 3: X, QEXT, QSCA, QABS, QBAK, M, K, then blanks(8): 78 characters.
-std::string sizeParameterRow(float X, const Efficiencies& q, const RunValues& values);
+std::string sizeParameterRow(float X, const ScatteringResults& q, const RunValues& values);
 // Kind 4: R, QEXT, QSCA, QABS, QBAK, lambda as fixed 7:2, M, K, then blanks(1): 78 characters.
-std::string radiusRow(float R, const Efficiencies& q, const RunValues& values);
+std::string radiusRow(float R, const ScatteringResults& q, const RunValues& values);
 
 // blanks(78), then the three heading lines of the angular table.
 std::vector<std::string> angularTableHeading();
@@ -46,17 +46,17 @@ std::string angularRow(float thetaDegrees, float I1, float I2, float PFN);
 // Kind 10: the title Waveln. Cext...K with blanks(2), then the 71-character dash line.
 std::vector<std::string> distributionHeading();
 // Kind 10: lambda, QEXT, QSCA, QABS, QBAK, M, K, then blanks(1): 71 characters.
-std::string distributionRow(const Efficiencies& q, const RunValues& values);
+std::string distributionRow(const ScatteringResults& q, const RunValues& values);
 
 // What the header block of a distribution run shows.
 struct DistributionHeaderInput {
     int modelRow = 0;
     std::string_view modelName;
-    const ParamTable& table;       // the row's texts: fields 1 to 5 and the model's own 9 to 11
+    const ParamTable& table;  // the row's texts: fields 1 to 5 and the model's own 9 to 11
     int radiiUsed = 0;
     bool convergenceReached = true;
-    float numberFactor = 0.0f;     // the fog model's number density derived from its water content
-    bool afterFirstRun = false;    // runCount > 1: the block starts with the form-feed line
+    float numberFactor = 0.0f;   // the fog model's number density derived from its water content
+    bool afterFirstRun = false;  // runCount > 1: the block starts with the form-feed line
 };
 
 struct DistributionHeader {
@@ -80,11 +80,11 @@ std::string viewBlankLine();
 // distributions], the title and its underline, as the view receives them (cut to 83 characters).
 std::vector<std::string> viewHeadingLines(ModelKind kind, bool crossSections, std::int16_t runCount);
 // Kinds 1 and 3: X, QEXT, QSCA, QABS, QBAK, M, K, then CR, LF, NUL.
-std::string viewSizeParameterRow(float X, const Efficiencies& q, const RunValues& values);
+std::string viewSizeParameterRow(float X, const ScatteringResults& q, const RunValues& values);
 // Kind 4: R, QEXT, QSCA, QABS, QBAK, M, K, lambda, then CR, LF, NUL: 83 characters.
-std::string viewRadiusRow(float R, const Efficiencies& q, const RunValues& values);
+std::string viewRadiusRow(float R, const ScatteringResults& q, const RunValues& values);
 // Kind 10: lambda, QEXT, QSCA, QABS, QBAK, M, K, then CR, LF, NUL.
-std::string viewDistributionRow(const Efficiencies& q, const RunValues& values);
+std::string viewDistributionRow(const ScatteringResults& q, const RunValues& values);
 // " ", 81 "=" and NUL (83 characters): follows every completed run.
 std::string viewEndSeparator();
 

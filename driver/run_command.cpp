@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "driver/integration.h"
-#include "driver/menu_state.h"
 #include "driver/mie_cycle.h"
 #include "driver/report_pieces.h"
 #include "driver/run_messages.h"
@@ -23,12 +22,14 @@ constexpr double pi = std::numbers::pi;
 class Run {
 public:
     explicit Run(RunContext& context)
-        : c_(context), flags_(context.run.flags), counters_(context.run.counters), v_(context.run.values),
-          sizes_(context.run.sizeResults), writer_(context.reportFile),
-          control_{context.pump, context.run.flags.stopRequested, context.settings.NCHECK},
-          owner_(context.mainWindow.handle())
-    {
-    }
+        : c_(context),
+          flags_(context.state.run.flags),
+          counters_(context.state.run.counters),
+          v_(context.state.run.values),
+          sizes_(context.state.run.sizeResults),
+          writer_(context.reportFile),
+          control_{context.pump, context.state.run.flags.stopRequested, context.state.settings.NCHECK},
+          owner_(context.mainWindow.handle()) {}
 
     RunOutcome execute();
 
@@ -43,12 +44,12 @@ private:
     RunOutcome stopPath();
     RunOutcome writeFailure();
 
-    float field(int number) const { return c_.model.paramTable.paramValue(row(), number); }
-    int row() const { return c_.model.selection.modelRow; }
-    ModelKind kind() const { return c_.model.selection.modelKind; }
-    std::int16_t& NANG() { return c_.settings.NANG; }
+    float value(int field) const { return c_.state.model.paramTable.paramValue(row(), field); }
+    int row() const { return c_.state.model.selection.modelRow; }
+    ModelKind kind() const { return c_.state.model.selection.modelKind; }
+    std::int16_t& NANG() { return c_.state.settings.NANG; }
 
-    void mie() { mieCycle(control_, v_.M, v_.K, v_.X, v_.results, c_.angles, NANG(), v_.IERR); }
+    void mie() { mieCycle(control_, v_.M, v_.K, v_.X, v_.results, c_.state.angles, NANG(), v_.IERR); }
     void warnOnIerr();
     // After each computation of a single size: the phase-function flag and the scaling.
     void keepAngular();
@@ -58,7 +59,7 @@ private:
     template <typename SetSize>
     bool computeRangeSize(SetSize setSize);
     // The size graph's row i (1-based; sizes beyond the table's rows are not kept).
-    void storeSizeRow(int i, float size, const Efficiencies& q);
+    void storeSizeRow(int i, float size, const ScatteringResults& q);
 
     void write(const std::vector<std::string>& lines);
     void writeAngularTable();
@@ -70,12 +71,9 @@ private:
     void repeatHeading();
     void updateView();
 
-    // The menus hold while the run goes on, and offer what it leaves behind when it ends.
-    void holdMenus();
-    void releaseMenus();
-    void showMenus();
-    void offerSizeGraphs() { c_.run.offers.sizeGraphs = true; }
-    void offerPhaseGraph() { c_.run.offers.phaseGraph = true; }
+    void offerSizeGraphs() { graphOffers_.sizeGraphs = true; }
+    void offerPhaseGraph() { graphOffers_.phaseGraph = true; }
+    void ended() { c_.listener.runEnded(graphOffers_); }
 
     RunContext& c_;
     RunFlags& flags_;
@@ -85,16 +83,16 @@ private:
     ReportWriter writer_;
     CycleControl control_;
     platform::WindowHandle owner_;
+    GraphOffers graphOffers_;
 };
 
-RunOutcome Run::execute()
-{
+RunOutcome Run::execute() {
     const int kindNumber = static_cast<int>(kind());
     if (kindNumber < 1 || kindNumber > 10) {
         c_.messageBoxes.show(noModelBox(owner_));
         return RunOutcome::noModel;
     }
-    holdMenus();
+    c_.listener.runStarted();
 
     flags_.runInProgress = false;
     if (counters_.lastLineNo == 0) counters_.lastLineNo = -1;
@@ -104,31 +102,30 @@ RunOutcome Run::execute()
     flags_.phaseGraphReady = false;
     flags_.sizeGraphReady = false;
 
-    const ParamTable& table = c_.model.paramTable;
-    v_.M = field(7);
-    v_.K = field(8);
-    v_.wavelength = field(6);
-    v_.wavelengthField = table.paramText(row(), 6);
-    v_.mField = table.paramText(row(), 7);
-    v_.kField = table.paramText(row(), 8);
+    const ParamTable& table = c_.state.model.paramTable;
+    v_.M = value(field::m);
+    v_.K = value(field::k);
+    v_.wavelength = value(field::wavelength);
+    v_.wavelengthField = table.paramText(row(), field::wavelength);
+    v_.mField = table.paramText(row(), field::m);
+    v_.kField = table.paramText(row(), field::k);
     prepareRunTexts(v_);
     if (writer_.failed()) return writeFailure();
 
     std::optional<RunOutcome> early;
     switch (kind()) {
-    case ModelKind::oneSizeParameter: early = oneSizeParameter(); break;
-    case ModelKind::sizeParameterRange: early = sizeParameterRange(); break;
-    case ModelKind::radii: early = radii(); break;
-    case ModelKind::sizeDistribution: early = distribution(); break;
-    default: break;  // kinds no dialog sets: nothing to compute
+        case ModelKind::oneSizeParameter: early = oneSizeParameter(); break;
+        case ModelKind::sizeParameterRange: early = sizeParameterRange(); break;
+        case ModelKind::radii: early = radii(); break;
+        case ModelKind::sizeDistribution: early = distribution(); break;
+        default: break;  // kinds no dialog sets: nothing to compute
     }
     return early ? *early : completed();
 }
 
-std::optional<RunOutcome> Run::oneSizeParameter()
-{
+std::optional<RunOutcome> Run::oneSizeParameter() {
     flags_.runInProgress = true;
-    v_.X = field(1);
+    v_.X = value(field::first);
     headingLines();
     mie();
     if (flags_.stopRequested) return stopPath();
@@ -145,20 +142,19 @@ std::optional<RunOutcome> Run::oneSizeParameter()
     return std::nullopt;
 }
 
-std::optional<RunOutcome> Run::sizeParameterRange()
-{
+std::optional<RunOutcome> Run::sizeParameterRange() {
     flags_.runInProgress = true;
-    sizes_.sizeCount = roundToInt16(field(4));
-    const float X0 = field(1);
-    const float dX = field(3);
-    if (c_.settings.crossSectionOption) {
+    sizes_.sizeCount = roundToInt16(value(field::count));
+    const float X0 = value(field::first);
+    const float dX = value(field::step);
+    if (c_.state.settings.crossSectionOption) {
         if (c_.messageBoxes.show(optionConflictBox(owner_)) != Answer::Yes) {
-            if (c_.resetCommand) c_.resetCommand();
+            c_.listener.runDeclined();
             flags_.runInProgress = false;
-            releaseMenus();
+            ended();
             return RunOutcome::declined;
         }
-        c_.settings.crossSectionOption = false;
+        c_.state.settings.crossSectionOption = false;
     }
 
     headingLines();
@@ -169,6 +165,10 @@ std::optional<RunOutcome> Run::sizeParameterRange()
         if (i == 1 || NANG() > 0) write(rangeHeading());
         writer_.line(sizeParameterRow(v_.X, v_.results, v_));
         ++counters_.linesSinceHeading;
+        // A size-parameter range repeats the heading when its count reaches page - 3, one row
+        // earlier than radii and distributions (count > page - 2), and only on reaching it exactly.
+        // The break points stay as they are so that the view and its printout keep their layout
+        // line for line; the run tests hold them.
         if (counters_.linesSinceHeading == c_.viewPageLines - 3) repeatHeading();
         view(viewSizeParameterRow(v_.X, v_.results, v_));
         updateView();
@@ -182,13 +182,12 @@ std::optional<RunOutcome> Run::sizeParameterRange()
     return std::nullopt;
 }
 
-std::optional<RunOutcome> Run::radii()
-{
+std::optional<RunOutcome> Run::radii() {
     flags_.runInProgress = true;
-    sizes_.sizeCount = roundToInt16(field(4));
-    const float R0 = field(1);
-    const float dR = field(3);
-    const bool crossSections = c_.settings.crossSectionOption;
+    sizes_.sizeCount = roundToInt16(value(field::count));
+    const float R0 = value(field::first);
+    const float dR = value(field::step);
+    const bool crossSections = c_.state.settings.crossSectionOption;
     headingLines();
     sizes_.storedRows = 0;
     for (int i = 1; i <= sizes_.sizeCount; ++i) {
@@ -198,11 +197,11 @@ std::optional<RunOutcome> Run::radii()
         });
         if (!computed) return stopPath();
 
-        Efficiencies& q = v_.results;
+        ScatteringResults& q = v_.results;
         if (crossSections) {
             // C = pi R^2 Q, in the square of the radius's unit.
             const auto area = [R = static_cast<double>(v_.R)](float Q) { return static_cast<float>(pi * R * R * Q); };
-            q = {area(q.QEXT), area(q.QSCA), area(q.QBAK), area(q.QABS)};
+            q = {area(q.ext), area(q.sca), area(q.abs), area(q.bak)};
         }
         storeSizeRow(i, v_.R, q);
 
@@ -221,35 +220,34 @@ std::optional<RunOutcome> Run::radii()
     return std::nullopt;
 }
 
-std::optional<RunOutcome> Run::distribution()
-{
+std::optional<RunOutcome> Run::distribution() {
     flags_.runInProgress = true;
     IntegrationInput input;
     input.modelRow = row();
-    input.constants = c_.model.distConstants;
-    input.rMin = field(1);
-    input.rMax = field(2);
+    input.constants = c_.state.model.distConstants;
+    input.rMin = value(field::rMin);
+    input.rMax = value(field::rMax);
     input.wavelength = v_.wavelength;
     input.M = v_.M;
     input.K = v_.K;
-    input.delta = field(3);
-    input.NHALV = roundToInt16(field(4));
-    input.N = field(5);
+    input.delta = value(field::delta);
+    input.NHALV = roundToInt16(value(field::nhalv));
+    input.N = value(field::numberDensity);
     const IntegrationResult result =
-        distributionIntegration(input, control_, c_.angles, NANG(), v_.IERR, c_.messageBoxes, owner_);
+        distributionIntegration(input, control_, c_.state.angles, NANG(), v_.IERR, c_.messageBoxes, owner_);
     v_.results = result.crossSections;
     v_.radiiUsed = result.radiiUsed;
     v_.convergenceReached = result.convergenceReached;
     if (flags_.stopRequested) return stopPath();
 
-    const std::string& modelName = c_.model.modelName[static_cast<std::size_t>(row())];
+    const std::string& modelName = c_.state.model.modelName[static_cast<std::size_t>(row())];
     c_.messageBoxes.show(distributionResultBox(owner_, v_.results, result.radiiUsed, modelName));
     flags_.sizeGraphReady = false;
     flags_.phaseGraphReady = true;
 
     const DistributionHeader header = distributionHeader({.modelRow = row(),
                                                           .modelName = modelName,
-                                                          .table = c_.model.paramTable,
+                                                          .table = c_.state.model.paramTable,
                                                           .radiiUsed = result.radiiUsed,
                                                           .convergenceReached = result.convergenceReached,
                                                           .numberFactor = result.numberFactor,
@@ -271,8 +269,7 @@ std::optional<RunOutcome> Run::distribution()
     return std::nullopt;
 }
 
-RunOutcome Run::completed()
-{
+RunOutcome Run::completed() {
     ++counters_.runCount;
     if (counters_.runCount > 1) view(viewEndSeparator());
     c_.dataChanged = true;
@@ -282,30 +279,27 @@ RunOutcome Run::completed()
     }
     c_.mainWindow.invalidate(platform::Erase::Yes);
     c_.mainWindow.updateNow();
-    releaseMenus();
+    ended();
     return RunOutcome::completed;
 }
 
-RunOutcome Run::stopPath()
-{
+RunOutcome Run::stopPath() {
     flags_.runInProgress = false;
     flags_.stopRequested = false;
-    releaseMenus();
+    ended();
     return RunOutcome::stopped;
 }
 
-RunOutcome Run::writeFailure()
-{
+RunOutcome Run::writeFailure() {
     c_.messageBoxes.show(reportFileFailureBox(owner_, writer_.path(), writer_.reason()));
     flags_.runInProgress = false;
     flags_.stopRequested = false;
-    releaseMenus();
+    ended();
     return RunOutcome::reportFileFailed;
 }
 
 template <typename SetSize>
-bool Run::computeRangeSize(SetSize setSize)
-{
+bool Run::computeRangeSize(SetSize setSize) {
     c_.pump.dispatchWaiting();
     if (flags_.stopRequested) return false;
     setSize();
@@ -317,89 +311,61 @@ bool Run::computeRangeSize(SetSize setSize)
     return true;
 }
 
-void Run::storeSizeRow(int i, float size, const Efficiencies& q)
-{
+void Run::storeSizeRow(int i, float size, const ScatteringResults& q) {
     if (i > maxSizes) return;
-    sizes_.rows[static_cast<std::size_t>(i)] = {size, q.QEXT, q.QSCA, q.QABS, q.QBAK};
+    sizes_.rows[static_cast<std::size_t>(i)] = {size, q.ext, q.sca, q.abs, q.bak};
     sizes_.storedRows = static_cast<std::int16_t>(i);
 }
 
-void Run::warnOnIerr()
-{
+void Run::warnOnIerr() {
     if (v_.IERR > 0) c_.messageBoxes.show(ierrWarningBox(owner_, v_.IERR));
 }
 
-void Run::keepAngular()
-{
+void Run::keepAngular() {
     if (NANG() <= 0) return;
     flags_.phaseGraphReady = true;
-    normaliseAngular(c_.angles, NANG(), v_.results.QSCA, v_.X);
+    normaliseAngular(c_.state.angles, NANG(), v_.results.sca, v_.X);
 }
 
-void Run::write(const std::vector<std::string>& lines)
-{
+void Run::write(const std::vector<std::string>& lines) {
     for (const auto& line : lines) writer_.line(line);
 }
 
-void Run::writeAngularTable()
-{
+void Run::writeAngularTable() {
     write(angularTableHeading());
     const auto count = static_cast<std::size_t>(std::clamp<int>(NANG(), 0, maxAngles));
-    const AngularArrays& a = c_.angles;
+    const AngularArrays& a = c_.state.angles;
     for (std::size_t j = 0; j < count; ++j) writer_.line(angularRow(a.thetaDegrees[j], a.I1[j], a.I2[j], a.PFN[j]));
 }
 
-void Run::writeAngularBlock()
-{
+void Run::writeAngularBlock() {
     if (NANG() <= 0) return;
     writeAngularTable();
     writer_.line(runSeparator());
 }
 
-void Run::headingLines()
-{
-    for (const auto& line : viewHeadingLines(kind(), c_.settings.crossSectionOption, counters_.runCount)) view(line);
+void Run::headingLines() {
+    for (const auto& line : viewHeadingLines(kind(), c_.state.settings.crossSectionOption, counters_.runCount))
+        view(line);
 }
 
-void Run::repeatHeading()
-{
+void Run::repeatHeading() {
     view(viewBlankLine());
     headingLines();
     counters_.linesSinceHeading = 1;
 }
 
-void Run::updateView()
-{
+void Run::updateView() {
     // A new line does not invalidate the view by itself.
     c_.mainWindow.invalidate(platform::Erase::No);
     c_.mainWindow.updateNow();
-}
-
-void Run::holdMenus()
-{
-    c_.run.offers = {.runActive = true};
-    showMenus();
-}
-
-void Run::releaseMenus()
-{
-    c_.run.offers.runActive = false;
-    c_.run.offers.report = true;
-    showMenus();
-}
-
-void Run::showMenus()
-{
-    if (platform::Menu* bar = c_.mainWindow.menu())
-        applyMenuState(*bar, menuStateFor(c_.run.offers, c_.model.selection.modelMenuPosition));
 }
 
 }  // namespace
 
 RunOutcome runCommand(RunContext& context) { return Run(context).execute(); }
 
-bool askToAbortRun(RunFlags& flags, platform::MessageBoxes& boxes, platform::WindowHandle owner)
-{
+bool askToAbortRun(RunFlags& flags, platform::MessageBoxes& boxes, platform::WindowHandle owner) {
     if (!flags.runInProgress) return false;
     flags.stopRequested = boxes.show(abortQuestionBox(owner)) == Answer::Yes;
     return true;

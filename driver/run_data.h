@@ -23,9 +23,6 @@ struct RunFlags {
     bool phaseGraphReady = false;  // the angular arrays hold results: set after a Mie computation
                                    // with angles and after every distribution run; cleared when a
                                    // run starts and by Reset
-    bool graphOpen = false;        // a graph window has painted its picture: set by its first paint,
-                                   // cleared when a graph window closes and by Reset; while set,
-                                   // the Graph menu's commands open no further window
 };
 
 // The counters that number and place the view lines. Reset and New zero all four.
@@ -36,13 +33,14 @@ struct RunCounters {
     std::int16_t lineCount = 0;          // view lines added since the last Reset
 };
 
-// The four results of a Mie computation (efficiencies) or of a distribution run (cross sections
-// per unit volume).
-struct Efficiencies {
-    float QEXT = 0.0f;
-    float QSCA = 0.0f;
-    float QBAK = 0.0f;
-    float QABS = 0.0f;
+// Extinction, scattering, absorption and backscatter, in the order of the report's columns: the
+// efficiencies QEXT, QSCA, QABS, QBAK of a Mie computation, or cross sections (a radius with the
+// cross-section option: C = pi r^2 Q; a distribution run: per unit volume).
+struct ScatteringResults {
+    float ext = 0.0f;
+    float sca = 0.0f;
+    float abs = 0.0f;
+    float bak = 0.0f;
 };
 
 inline constexpr int maxSizes = 101;
@@ -62,23 +60,23 @@ struct SizeResultRow {
 // last run's count keep older values, and the table is never cleared.
 struct SizeResults {
     std::array<SizeResultRow, maxSizes + 1> rows{};  // rows[1..101]; rows[0] unused
-    std::int16_t sizeCount = 10;   // the number of sizes the last range run set out to compute
-    std::int16_t storedRows = 0;   // how many rows (1..storedRows) the last range run filled: what
-                                   // the size graph draws, whatever a dialog changes afterwards
+    std::int16_t sizeCount = 10;                     // the number of sizes the last range run set out to compute
+    std::int16_t storedRows = 0;                     // how many rows (1..storedRows) the last range run filled: what
+                                                     // the size graph draws, whatever a dialog changes afterwards
 };
 
 // The working values of the last run, read by the graphs' labels and by the report.
 struct RunValues {
-    float X = 0.0f;           // size parameter of the last single-size computation
-    float R = 0.0f;           // radius of the last computation over radii
-    float wavelength = 0.0f;  // lambda, field 6 of the model row
-    float M = 0.0f;           // real part of the refractive index, field 7
-    float K = 0.0f;           // imaginary part, field 8
-    Efficiencies results;     // of the last computation: efficiencies, or cross sections (radii
-                              // with the cross-section option, distributions)
-    std::int16_t IERR = 0;    // status of the last Mie computation (scatcal/miegxf.h)
-    int radiiUsed = 0;                 // radii of the last distribution run
-    bool convergenceReached = false;   // whether that integration met its tolerance
+    float X = 0.0f;                   // size parameter of the last single-size computation
+    float R = 0.0f;                   // radius of the last computation over radii
+    float wavelength = 0.0f;          // lambda, field 6 of the model row
+    float M = 0.0f;                   // real part of the refractive index, field 7
+    float K = 0.0f;                   // imaginary part, field 8
+    ScatteringResults results;        // of the last computation: efficiencies, or cross sections (radii
+                                      // with the cross-section option, distributions)
+    std::int16_t IERR = 0;            // status of the last Mie computation (scatcal/miegxf.h)
+    int radiiUsed = 0;                // radii of the last distribution run
+    bool convergenceReached = false;  // whether that integration met its tolerance
 
     // The texts of fields 6, 7 and 8 of the model row as the last run found them (graph labels).
     std::string wavelengthField = "            ";
@@ -91,19 +89,8 @@ struct RunValues {
     std::string kText = "          ";           // valueText10 of K
 };
 
-// What the main window's menus offer (driver/menu_state.h draws them from this). A run clears
-// the graph offers and holds the menus when it starts, and offers what it leaves behind when it
-// ends; Reset and New clear everything.
-struct MenuOffers {
-    bool runActive = false;   // a run holds the menus, from its start to its end
-    bool report = false;      // Save, Save as and Print: a run has ended
-    bool sizeGraphs = false;  // the four size graphs and All Four
-    bool phaseGraph = false;  // the phase-function graph
-};
-
 struct RunData {
     RunFlags flags;
-    MenuOffers offers;
     RunCounters counters;
     SizeResults sizeResults;
     RunValues values;

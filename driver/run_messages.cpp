@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "input/number_text.h"
+#include "model/number_text.h"
 
 namespace lumora {
 namespace {
@@ -12,53 +12,46 @@ using platform::MessageButtons;
 using platform::MessageIcon;
 
 MessageBoxRequest box(platform::WindowHandle owner, std::string text, std::string caption,
-                      MessageButtons buttons = MessageButtons::Ok, MessageIcon icon = MessageIcon::None)
-{
+                      MessageButtons buttons = MessageButtons::Ok, MessageIcon icon = MessageIcon::None) {
     return MessageBoxRequest{owner, std::move(text), std::move(caption), buttons, icon};
 }
 
 }  // namespace
 
-MessageBoxRequest noModelBox(platform::WindowHandle owner)
-{
+MessageBoxRequest noModelBox(platform::WindowHandle owner) {
     return box(owner, "You Must select a MODEL before running!", "Model ID Error");
 }
 
-MessageBoxRequest optionConflictBox(platform::WindowHandle owner)
-{
-    return box(owner, "Unable to calculate Cross sections for this mode!\r\nDisable the Cross-section option and continue?",
+MessageBoxRequest optionConflictBox(platform::WindowHandle owner) {
+    return box(owner,
+               "Unable to calculate Cross sections for this mode!\r\nDisable the Cross-section option and continue?",
                "OPTION CONFLICT", MessageButtons::YesNo, MessageIcon::Question);
 }
 
-MessageBoxRequest ierrWarningBox(platform::WindowHandle owner, std::int16_t IERR)
-{
+MessageBoxRequest ierrWarningBox(platform::WindowHandle owner, std::int16_t IERR) {
     return box(owner, "Warning: IERR = " + integerText(IERR, 3) + " from Mie routine", "WARNING!");
 }
 
-MessageBoxRequest convergenceWarningBox(platform::WindowHandle owner)
-{
+MessageBoxRequest convergenceWarningBox(platform::WindowHandle owner) {
     return box(owner, "CONVERGENCE NOT ACHIEVED", "W A R N I N G");
 }
 
-MessageBoxRequest distributionResultBox(platform::WindowHandle owner, const Efficiencies& q, int radiiUsed,
-                                        std::string_view modelName)
-{
+MessageBoxRequest distributionResultBox(platform::WindowHandle owner, const ScatteringResults& q, int radiiUsed,
+                                        std::string_view modelName) {
     std::string text = "Cross sections in square cm:\r\n\r\n";
-    text += "C(ext) = " + valueText10(q.QEXT) + "\r\n";
-    text += " C(sca) = " + valueText10(q.QSCA) + "\r\n";
-    text += " C(abs) = " + valueText10(q.QABS) + "\r\n";
-    text += " C(bak) = " + valueText10(q.QBAK) + "\r\n\r\n";
+    text += "C(ext) = " + valueText10(q.ext) + "\r\n";
+    text += " C(sca) = " + valueText10(q.sca) + "\r\n";
+    text += " C(abs) = " + valueText10(q.abs) + "\r\n";
+    text += " C(bak) = " + valueText10(q.bak) + "\r\n\r\n";
     text += integerText(radiiUsed, 6) + "  radii were used.";
     return box(owner, std::move(text), std::string(modelName));
 }
 
-MessageBoxRequest abortQuestionBox(platform::WindowHandle owner)
-{
+MessageBoxRequest abortQuestionBox(platform::WindowHandle owner) {
     return box(owner, "Abort calculation loop?", "I N T E R R U P T!", MessageButtons::YesNo, MessageIcon::Question);
 }
 
-MessageBoxRequest reportFileFailureBox(platform::WindowHandle owner, std::string_view path, std::string_view reason)
-{
+MessageBoxRequest reportFileFailureBox(platform::WindowHandle owner, std::string_view path, std::string_view reason) {
     std::string text = "Cannot write to the report file\r\n" + std::string(path) + ":\r\n" + std::string(reason) +
                        ".\r\n\r\nLumora ends now. Everything written before this error stays in that file.";
     return box(owner, std::move(text), "Report File Error", MessageButtons::Ok, MessageIcon::Exclamation);

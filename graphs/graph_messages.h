@@ -26,7 +26,7 @@ inline constexpr Message bitmapNotFound{"BitMap Not Found", "Error"};
 
 // The questions before the print settings are written to the settings file.
 inline constexpr std::string_view saveScaleFactors = "Save new scale factors in LUMORA.INI?";
-inline constexpr std::string_view savePrintOffsets = "Save new print offsets in LUMORA.INI?";   // size graph
-inline constexpr std::string_view saveOffsetValues = "Save new offset values in LUMORA.INI?";   // phase graph
+inline constexpr std::string_view savePrintOffsets = "Save new print offsets in LUMORA.INI?";  // size graph
+inline constexpr std::string_view saveOffsetValues = "Save new offset values in LUMORA.INI?";  // phase graph
 
 }  // namespace lumora::graphs::messages

@@ -5,8 +5,7 @@
 namespace lumora::graphs {
 
 void printPicture(const platform::MemorySurface& picture, const PrintSettings& print,
-                  const platform::Profiles& profiles, platform::Printers& printers)
-{
+                  const platform::Profiles& profiles, platform::Printers& printers) {
     const auto printer = platform::findPrinter(profiles, printers);
     if (!printer) return;
     printer->startDocument("HardCopy");

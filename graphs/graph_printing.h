@@ -2,7 +2,7 @@
 
 // Printing a graph window's picture on the printer the system profile names.
 
-#include "input/settings.h"
+#include "model/settings.h"
 #include "platform/printer.h"
 #include "platform/profile.h"
 #include "platform/surface.h"

@@ -30,7 +30,8 @@ struct GraphKind {
 
 class GraphWindow : public platform::WindowHandler {
 public:
-    GraphWindow(const GraphsContext& context, const GraphKind& kind, GraphPicture& picture);
+    // `graphOpen` is set while the window shows its picture and cleared when it goes.
+    GraphWindow(const GraphsContext& context, const GraphKind& kind, GraphPicture& picture, bool& graphOpen);
     ~GraphWindow() override;
     GraphWindow(const GraphWindow&) = delete;
     GraphWindow& operator=(const GraphWindow&) = delete;
@@ -59,6 +60,7 @@ private:
     void showInformation(std::string_view dialog);
 
     const GraphsContext& context_;
+    bool& graphOpen_;
     const GraphKind& kind_;
     GraphPicture& picture_;
     std::unique_ptr<platform::Window> window_;

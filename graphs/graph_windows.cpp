@@ -7,37 +7,31 @@ namespace lumora::graphs {
 namespace {
 
 // The two kinds keep the print settings' texts in forms of their own.
-constexpr GraphKind sizeGraphKind{"lumora Graphs",
-                                  {12, 2, messages::saveScaleFactors},
-                                  {12, 12, messages::savePrintOffsets}};
-constexpr GraphKind phaseGraphKind{"Lumora Graphs",
-                                   {12, 12, messages::saveScaleFactors},
-                                   {2, 2, messages::saveOffsetValues}};
+constexpr GraphKind sizeGraphKind{
+    "lumora Graphs", {12, 2, messages::saveScaleFactors}, {12, 12, messages::savePrintOffsets}};
+constexpr GraphKind phaseGraphKind{
+    "Lumora Graphs", {12, 12, messages::saveScaleFactors}, {2, 2, messages::saveOffsetValues}};
 
 }  // namespace
 
-SizeGraphWindow::SizeGraphWindow(const GraphsContext& context, GraphPicture& picture, SizeGraphChoice& choice)
-    : GraphWindow(context, sizeGraphKind, picture), choice_(choice)
-{
-}
+SizeGraphWindow::SizeGraphWindow(const GraphsContext& context, GraphPicture& picture, SizeGraphChoice& choice,
+                                 bool& graphOpen)
+    : GraphWindow(context, sizeGraphKind, picture, graphOpen), choice_(choice) {}
 
-void SizeGraphWindow::drawGraph(platform::Surface& picture)
-{
+void SizeGraphWindow::drawGraph(platform::Surface& picture) {
     const GraphsContext& c = context();
-    const SizeGraphInput input{c.run.sizeResults, c.settings.crossSectionOption, c.model.selection.modelKind,
-                               c.run.values,      choice_.quantity,             c.lineHeight};
+    const SizeGraphInput input{
+        c.run.sizeResults, c.settings.crossSectionOption, c.model.selection.modelKind, c.run.values, choice_.quantity,
+        c.lineHeight};
     if (drawSizeGraph(picture, input) != SizeGraphOutcome::minimumNotPositive || choice_.refusalShown) return;
     choice_.refusalShown = true;  // before the box: the repaints it causes do not show it again
     MessageOwner(c.services.messageBoxes, handle()).show(messages::minimumNotPositive);
 }
 
-PhaseGraphWindow::PhaseGraphWindow(const GraphsContext& context, GraphPicture& picture)
-    : GraphWindow(context, phaseGraphKind, picture)
-{
-}
+PhaseGraphWindow::PhaseGraphWindow(const GraphsContext& context, GraphPicture& picture, bool& graphOpen)
+    : GraphWindow(context, phaseGraphKind, picture, graphOpen) {}
 
-void PhaseGraphWindow::drawGraph(platform::Surface& picture)
-{
+void PhaseGraphWindow::drawGraph(platform::Surface& picture) {
     const GraphsContext& c = context();
     drawPhaseGraph(picture, {c.settings.NANG, c.angles, c.model.selection.modelKind, c.run.values, c.lineHeight});
 }

@@ -17,7 +17,7 @@ struct SizeGraphChoice {
 // a message once per choice of quantity, not on every repaint (the box itself causes some).
 class SizeGraphWindow final : public GraphWindow {
 public:
-    SizeGraphWindow(const GraphsContext& context, GraphPicture& picture, SizeGraphChoice& choice);
+    SizeGraphWindow(const GraphsContext& context, GraphPicture& picture, SizeGraphChoice& choice, bool& graphOpen);
 
 private:
     void drawGraph(platform::Surface& picture) override;
@@ -28,7 +28,7 @@ private:
 // Caption "Lumora Graphs".
 class PhaseGraphWindow final : public GraphWindow {
 public:
-    PhaseGraphWindow(const GraphsContext& context, GraphPicture& picture);
+    PhaseGraphWindow(const GraphsContext& context, GraphPicture& picture, bool& graphOpen);
 
 private:
     void drawGraph(platform::Surface& picture) override;

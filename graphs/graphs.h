@@ -40,6 +40,9 @@ public:
     // start a new picture. Open windows stay open.
     void reset();
 
+    // Whether a graph window shows its picture.
+    bool graphOpen() const;
+
 private:
     struct State;
     std::unique_ptr<State> state_;

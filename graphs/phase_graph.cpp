@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "graphs/plot.h"
-#include "input/number_text.h"
+#include "model/number_text.h"
 
 namespace lumora::graphs {
 namespace {
@@ -20,7 +20,8 @@ constexpr std::array<Pen, 3> pens{{
     {PenStyle::Dash, {255, 0, 0}, 1},
     {PenStyle::Dot, {0, 127, 255}, 1},
 }};
-constexpr std::array<std::array<float, maxAngles> AngularArrays::*, 3> series{&AngularArrays::PFN, &AngularArrays::I1, &AngularArrays::I2};
+constexpr std::array<std::array<float, maxAngles> AngularArrays::*, 3> series{&AngularArrays::PFN, &AngularArrays::I1,
+                                                                              &AngularArrays::I2};
 constexpr std::array<std::string_view, 3> legendTexts{"Pfn ", "I1  ", "I2"};
 constexpr std::array<int, 3> legendX{100, 180, 260};
 
@@ -30,7 +31,8 @@ struct AngleTick {
     std::string_view label;
     int labelX;
 };
-constexpr std::array<AngleTick, 4> angleTicks{{{140, "45", 130}, {210, "90", 200}, {280, "135", 270}, {350, "180", 340}}};
+constexpr std::array<AngleTick, 4> angleTicks{
+    {{140, "45", 130}, {210, "90", 200}, {280, "135", 270}, {350, "180", 340}}};
 constexpr int angleLabelY = 348;
 constexpr double halfCircleDegrees = 180.0;
 
@@ -39,15 +41,13 @@ constexpr double scanSmallest = 1e37;
 
 int angleCount(std::int16_t NANG) { return std::clamp<int>(NANG, 0, maxAngles); }
 
-void drawLegend(platform::Surface& surface)
-{
+void drawLegend(platform::Surface& surface) {
     surface.textOut({10, 16}, "Intensities:");
     for (std::size_t k = 0; k < pens.size(); ++k) drawLegendEntry(surface, pens[k], legendX[k], legendTexts[k]);
     surface.selectPen(pens[0]);
 }
 
-void drawAngleTicks(platform::Surface& surface)
-{
+void drawAngleTicks(platform::Surface& surface) {
     surface.textOut({65, angleLabelY}, " 0");
     for (const AngleTick& tick : angleTicks) {
         drawHorizontalTick(surface, tick.x);
@@ -55,8 +55,7 @@ void drawAngleTicks(platform::Surface& surface)
     }
 }
 
-void drawAnnotations(platform::Surface& surface, const PhaseGraphInput& input)
-{
+void drawAnnotations(platform::Surface& surface, const PhaseGraphInput& input) {
     const int lineHeight = input.lineHeight;
     const int sizeLineY = plotTop + lineHeight;
     if (input.modelKind == ModelKind::oneSizeParameter || input.modelKind == ModelKind::sizeParameterRange)
@@ -69,8 +68,7 @@ void drawAnnotations(platform::Surface& surface, const PhaseGraphInput& input)
 
 }  // namespace
 
-bool phaseGraphDrawable(std::int16_t NANG, const AngularArrays& angles)
-{
+bool phaseGraphDrawable(std::int16_t NANG, const AngularArrays& angles) {
     const int n = angleCount(NANG);
     if (n < 1) return false;
     for (auto values : series)
@@ -81,8 +79,7 @@ bool phaseGraphDrawable(std::int16_t NANG, const AngularArrays& angles)
     return true;
 }
 
-void drawPhaseGraph(platform::Surface& surface, const PhaseGraphInput& input)
-{
+void drawPhaseGraph(platform::Surface& surface, const PhaseGraphInput& input) {
     if (!phaseGraphDrawable(input.NANG, input.angles)) return;
     const int n = angleCount(input.NANG);
     const AngularArrays& angles = input.angles;

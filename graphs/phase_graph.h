@@ -6,17 +6,17 @@
 #include <cstdint>
 
 #include "driver/run_data.h"
-#include "input/angle_grid.h"
-#include "input/model_data.h"
+#include "model/angle_grid.h"
+#include "model/model_data.h"
 #include "platform/surface.h"
 
 namespace lumora::graphs {
 
 struct PhaseGraphInput {
-    std::int16_t NANG;             // angles 1..NANG of the arrays are drawn
-    const AngularArrays& angles;   // thetaDegrees, PFN, I1, I2
-    ModelKind modelKind;           // which annotation lines are shown
-    const RunValues& values;       // X or R, and the texts of M, K and wavelength
+    std::int16_t NANG;            // angles 1..NANG of the arrays are drawn
+    const AngularArrays& angles;  // thetaDegrees, PFN, I1, I2
+    ModelKind modelKind;          // which annotation lines are shown
+    const RunValues& values;      // X or R, and the texts of M, K and wavelength
     int lineHeight;
 };
 

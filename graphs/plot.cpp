@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "input/number_text.h"
+#include "model/number_text.h"
 
 namespace lumora::graphs {
 namespace {
 
 constexpr double coordinateLimit = 30000.0;
-constexpr int tickHalf = 4;       // a value tick runs 4 pixels either side of the left edge
+constexpr int tickHalf = 4;  // a value tick runs 4 pixels either side of the left edge
 constexpr int horizontalTickHalf = 2;
 constexpr int valueLabelX = 8;
 constexpr int valueLabelRaise = 8;
@@ -20,8 +20,7 @@ constexpr int decadeLabelWidth = 8;
 
 }  // namespace
 
-int truncated(double value)
-{
+int truncated(double value) {
     if (std::isnan(value)) return 0;
     if (value > coordinateLimit) return static_cast<int>(coordinateLimit);
     if (value < -coordinateLimit) return -static_cast<int>(coordinateLimit);
@@ -30,8 +29,7 @@ int truncated(double value)
 
 std::string shortExponentText(double value, int width) { return dropExponentHundreds(exponentText(value, width)); }
 
-DecadeAxis decadeAxis(double smallest, double largest)
-{
+DecadeAxis decadeAxis(double smallest, double largest) {
     DecadeAxis axis;
     axis.top = truncated(log10Factor * std::log(largest)) + 1;
     const double lowest = log10Factor * std::log(smallest);
@@ -47,79 +45,72 @@ DecadeAxis decadeAxis(double smallest, double largest)
     return axis;
 }
 
-int decadeY(const DecadeAxis& axis, double value)
-{
+int decadeY(const DecadeAxis& axis, double value) {
     return truncated(axis.YS * std::log(log10Factor * value) + axis.YO);
 }
 
-HorizontalScale horizontalScale(double first, double last)
-{
+HorizontalScale horizontalScale(double first, double last) {
     HorizontalScale scale;
     if (last != first) scale.XS = plotWidth / (last - first);
     scale.XO = -scale.XS * first;
     return scale;
 }
 
-int horizontalX(const HorizontalScale& scale, double value) { return plotLeft + truncated(scale.XS * value + scale.XO); }
+int horizontalX(const HorizontalScale& scale, double value) {
+    return plotLeft + truncated(scale.XS * value + scale.XO);
+}
 
-void drawLine(platform::Surface& surface, platform::Point from, platform::Point to)
-{
+void drawLine(platform::Surface& surface, platform::Point from, platform::Point to) {
     surface.moveTo(from);
     surface.lineTo(to);
 }
 
-void drawFrame(platform::Surface& surface)
-{
+void drawFrame(platform::Surface& surface) {
     drawLine(surface, {plotLeft, plotBottom}, {plotRight, plotBottom});
     drawLine(surface, {plotLeft, plotTop}, {plotRight, plotTop});
     drawLine(surface, {plotLeft, plotBottom}, {plotLeft, plotTop});
     drawLine(surface, {plotRight, plotBottom}, {plotRight, plotTop});
 }
 
-void drawValueTick(platform::Surface& surface, int y, std::string_view label)
-{
+void drawValueTick(platform::Surface& surface, int y, std::string_view label) {
     drawLine(surface, {plotLeft - tickHalf, y}, {plotLeft + tickHalf, y});
     surface.textOut({valueLabelX, y - valueLabelRaise}, label);
 }
 
-void drawDecadeTicks(platform::Surface& surface, const DecadeAxis& axis)
-{
+void drawDecadeTicks(platform::Surface& surface, const DecadeAxis& axis) {
     for (int i = 0; i <= axis.decades; ++i)
         drawValueTick(surface, plotBottom - i * axis.decadeHeight,
                       shortExponentText(std::pow(10.0, axis.bottom + i), decadeLabelWidth));
 }
 
-void drawHorizontalTick(platform::Surface& surface, int x)
-{
+void drawHorizontalTick(platform::Surface& surface, int x) {
     drawLine(surface, {x, plotBottom - horizontalTickHalf}, {x, plotBottom + horizontalTickHalf});
 }
 
-void drawLegendEntry(platform::Surface& surface, const platform::Pen& pen, int x, std::string_view text)
-{
+void drawLegendEntry(platform::Surface& surface, const platform::Pen& pen, int x, std::string_view text) {
     surface.selectPen(pen);
     surface.textOut({x, legendY}, text);
     drawLine(surface, {x + legendLineStart, legendLineY}, {x + legendLineEnd, legendLineY});
 }
 
-std::string annotation(std::string_view label, std::string_view storedText, std::size_t length)
-{
+std::string annotation(std::string_view label, std::string_view storedText, std::size_t length) {
     std::string line(label);
     if (!storedText.empty()) line += storedText.substr(1);
     return line.substr(0, length);
 }
 
-void drawAnnotation(platform::Surface& surface, int y, std::string_view text) { surface.textOut({annotationX, y}, text); }
+void drawAnnotation(platform::Surface& surface, int y, std::string_view text) {
+    surface.textOut({annotationX, y}, text);
+}
 
 void drawIndexAnnotations(platform::Surface& surface, const RunValues& values, int firstY, int lineHeight,
-                          bool wavelength)
-{
+                          bool wavelength) {
     drawAnnotation(surface, firstY, annotation("M = ", values.mField, 13));
     drawAnnotation(surface, firstY + lineHeight, annotation("K =  ", values.kField, 14));
     if (wavelength) drawAnnotation(surface, firstY + 2 * lineHeight, annotation("Wav = ", values.wavelengthField, 15));
 }
 
-void Trace::to(platform::Surface& surface, platform::Point point, bool drawn)
-{
+void Trace::to(platform::Surface& surface, platform::Point point, bool drawn) {
     if (drawn) drawLine(surface, last_.value_or(point), point);
     last_ = point;
 }

@@ -19,10 +19,12 @@ inline constexpr int plotBottom = 340;
 inline constexpr int plotHeight = 300;
 inline constexpr int plotTop = plotBottom - plotHeight;  // 40
 inline constexpr int plotWidth = plotRight - plotLeft;   // 280
-inline constexpr int annotationX = 230;                   // left edge of the annotation lines
-inline constexpr int axisCaptionX = 130;                  // left edge of the horizontal axis caption
+inline constexpr int annotationX = 230;                  // left edge of the annotation lines
+inline constexpr int axisCaptionX = 130;                 // left edge of the horizontal axis caption
 
-// log10(v) is taken as this factor times ln v, the factor rounded as the axes have always used it.
+// log10(v) is taken as this factor (1 / ln 10 to nine digits) times ln v, not as std::log10(v),
+// which differs in the tenth digit and can move a point lying on a dot boundary: the pictures, on
+// screen and printed, stay the same dot for dot.
 inline constexpr double log10Factor = 0.434294481;
 
 // A computed coordinate or exponent truncated toward zero. Values beyond +-30000, which no

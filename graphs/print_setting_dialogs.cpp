@@ -6,14 +6,12 @@
 #include "input/checks.h"
 #include "input/edit_reading.h"
 #include "input/settings_file.h"
+#include "resources/ids.h"
 
 namespace lumora::graphs {
 namespace {
 
-namespace control {
-inline constexpr platform::ControlId x = 101;
-inline constexpr platform::ControlId y = 102;
-}  // namespace control
+namespace control = resources::control::printSetting;
 
 struct PairFields {
     std::string_view dialog;
@@ -46,12 +44,9 @@ public:
           form_(form),
           print_(print),
           settings_(settings),
-          profiles_(profiles)
-    {
-    }
+          profiles_(profiles) {}
 
-    void initialise(platform::Dialog& dialog) override
-    {
+    void initialise(platform::Dialog& dialog) override {
         dialog.setText(control::x, print_.*fields_.xText);
         dialog.setText(control::y, print_.*fields_.yText);
     }
@@ -59,8 +54,7 @@ public:
     platform::DialogOutcome run() { return DataEntryProcedure::run(fields_.dialog); }
 
 private:
-    bool accept(platform::Dialog& dialog) override
-    {
+    bool accept(platform::Dialog& dialog) override {
         const bool xChanged = take(dialog, control::x, fields_.x, fields_.xText, form_.xWidth);
         const bool yChanged = take(dialog, control::y, fields_.y, fields_.yText, form_.yWidth);
         const MessageOwner owner = ownerOf(dialog);
@@ -70,8 +64,7 @@ private:
 
     // Stores the field's value and its text; true when the value differs from the one before.
     bool take(const platform::Dialog& dialog, platform::ControlId id, float PrintSettings::*value,
-              std::string PrintSettings::*text, int width)
-    {
+              std::string PrintSettings::*text, int width) {
         const float old = print_.*value;
         print_.*value = readEditReal(dialog, id).value;
         print_.*text = shortExponentText(print_.*value, width);
@@ -87,10 +80,9 @@ private:
 
 }  // namespace
 
-platform::DialogOutcome runPrintSettingDialog(PrintSettingPair pair, const PrintSettingForm& form,
-                                              PrintSettings& print, const Settings& settings,
-                                              platform::Profiles& profiles, const DialogServices& services)
-{
+platform::DialogOutcome runPrintSettingDialog(PrintSettingPair pair, const PrintSettingForm& form, PrintSettings& print,
+                                              const Settings& settings, platform::Profiles& profiles,
+                                              const DialogServices& services) {
     const PairFields& fields = pair == PrintSettingPair::scaleFactors ? scaleFactorFields : offsetFields;
     return PrintSettingDialog(fields, form, print, settings, profiles, services).run();
 }

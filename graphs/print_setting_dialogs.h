@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "input/data_entry_dialog.h"
-#include "input/settings.h"
+#include "model/settings.h"
 #include "platform/profile.h"
 
 namespace lumora::graphs {
@@ -29,8 +29,8 @@ struct PrintSettingForm {
 // with their texts, asks the form's question when either value changed (Yes writes the settings
 // file, with `settings`), and only then judges the values: a refusal keeps the dialog open, and
 // the refused values stay in force even if the user then cancels.
-platform::DialogOutcome runPrintSettingDialog(PrintSettingPair pair, const PrintSettingForm& form,
-                                              PrintSettings& print, const Settings& settings,
-                                              platform::Profiles& profiles, const DialogServices& services);
+platform::DialogOutcome runPrintSettingDialog(PrintSettingPair pair, const PrintSettingForm& form, PrintSettings& print,
+                                              const Settings& settings, platform::Profiles& profiles,
+                                              const DialogServices& services);
 
 }  // namespace lumora::graphs

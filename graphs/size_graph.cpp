@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "graphs/plot.h"
-#include "input/number_text.h"
+#include "model/number_text.h"
 
 namespace lumora::graphs {
 namespace {
@@ -51,8 +51,7 @@ constexpr double scanSmallest = 1e37;
 
 int indexOf(GraphQuantity quantity) { return static_cast<int>(quantity) - static_cast<int>(GraphQuantity::extinction); }
 
-float valueOf(const SizeResultRow& row, GraphQuantity quantity)
-{
+float valueOf(const SizeResultRow& row, GraphQuantity quantity) {
     switch (quantity) {
         case GraphQuantity::scattering: return row.sca;
         case GraphQuantity::absorption: return row.abs;
@@ -68,13 +67,11 @@ class ValueAxis {
 public:
     explicit ValueAxis(std::optional<DecadeAxis> decades) : decades_(decades) {}
 
-    int y(double value) const
-    {
+    int y(double value) const {
         return decades_ ? decadeY(*decades_, value) : truncated(efficiencyYS * value + efficiencyYO);
     }
 
-    void drawTicks(platform::Surface& surface) const
-    {
+    void drawTicks(platform::Surface& surface) const {
         if (decades_) {
             drawDecadeTicks(surface, *decades_);
             return;
@@ -90,8 +87,7 @@ private:
 
 // The decades of the quantity (of extinction in all-four mode), or nothing when its smallest
 // value is not positive.
-std::optional<DecadeAxis> crossSectionDecades(const SizeGraphInput& input, int rows)
-{
+std::optional<DecadeAxis> crossSectionDecades(const SizeGraphInput& input, int rows) {
     const GraphQuantity scanned = input.quantity == GraphQuantity::allFour ? GraphQuantity::extinction : input.quantity;
     double largest = scanLargest;
     double smallest = scanSmallest;
@@ -104,8 +100,7 @@ std::optional<DecadeAxis> crossSectionDecades(const SizeGraphInput& input, int r
     return decadeAxis(smallest, largest);
 }
 
-void drawLabels(platform::Surface& surface, const SizeGraphInput& input)
-{
+void drawLabels(platform::Surface& surface, const SizeGraphInput& input) {
     const auto& labels = input.crossSections ? crossSectionLabels : efficiencyLabels;
     const bool allFour = input.quantity == GraphQuantity::allFour;
     surface.textOut(allFour ? allFourLabelAt : quantityLabelAt, labels[indexOf(input.quantity)]);
@@ -117,8 +112,7 @@ void drawLabels(platform::Surface& surface, const SizeGraphInput& input)
                     input.modelKind == ModelKind::radii ? "Radius (your units)" : "Size parameter (X)");
 }
 
-void drawSizeTicks(platform::Surface& surface, double first, double last, int lineHeight)
-{
+void drawSizeTicks(platform::Surface& surface, double first, double last, int lineHeight) {
     for (int i = 0; i <= sizeIntervals; ++i) {
         const int x = plotLeft + i * sizeIntervalWidth;
         drawHorizontalTick(surface, x);
@@ -130,8 +124,7 @@ void drawSizeTicks(platform::Surface& surface, double first, double last, int li
 // One quantity's curve over the rows. In all-four mode an absorption of 0 (a sphere that does not
 // absorb) has no logarithm and is put on the bottom line, and segments ending there are left out.
 void drawCurve(platform::Surface& surface, const SizeGraphInput& input, const ValueAxis& axis, int rows,
-               GraphQuantity quantity, const HorizontalScale& scale)
-{
+               GraphQuantity quantity, const HorizontalScale& scale) {
     const bool absorption = quantity == GraphQuantity::absorption;
     const bool skipBottom = absorption && input.quantity == GraphQuantity::allFour;
     surface.selectPen(pens[indexOf(quantity)]);
@@ -146,8 +139,7 @@ void drawCurve(platform::Surface& surface, const SizeGraphInput& input, const Va
 
 }  // namespace
 
-SizeGraphOutcome drawSizeGraph(platform::Surface& surface, const SizeGraphInput& input)
-{
+SizeGraphOutcome drawSizeGraph(platform::Surface& surface, const SizeGraphInput& input) {
     const int rows = std::min<int>(input.sizeResults.storedRows, maxSizes);
     if (rows < 2) return SizeGraphOutcome::tooFewSizes;
     surface.selectPen(pens[0]);

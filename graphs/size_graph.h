@@ -4,12 +4,13 @@
 // run against size parameter or radius; one quantity or all four.
 
 #include "driver/run_data.h"
-#include "input/model_data.h"
+#include "model/model_data.h"
 #include "platform/surface.h"
 
 namespace lumora::graphs {
 
-// What the size graph shows; the values are those the Graph menu's commands have always used.
+// What the size graph shows. Each quantity is numbered as its column of a sizeResults row (the
+// size is column 1), allFour after them.
 enum class GraphQuantity {
     extinction = 2,
     scattering = 3,

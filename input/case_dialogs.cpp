@@ -6,34 +6,23 @@
 
 #include "input/checks.h"
 #include "input/field_form.h"
+#include "resources/ids.h"
 
 namespace lumora {
 namespace {
 
-// Table fields of the single-particle rows.
-namespace field {
-inline constexpr int first = 1;      // X, the radius, Xmin or Rmin
-inline constexpr int last = 2;       // Xmax or Rmax
-inline constexpr int step = 3;       // DX or DR
-inline constexpr int count = 4;      // the number of sizes of a range
-inline constexpr int wavelength = 6;
-inline constexpr int m = 7;
-inline constexpr int k = 8;
-}  // namespace field
+using namespace resources::control;
 
 // The number of sizes of a range: trunc((last - first) / step) + 1, from the 32-bit values in
 // double. step > 0.
-double sizeCountOf(const FieldReading& read)
-{
+double sizeCountOf(const FieldReading& read) {
     return std::trunc((static_cast<double>(read[field::last]) - read[field::first]) / read[field::step]) + 1.0;
 }
 
 class CaseDialog : public DataEntryProcedure {
 public:
     CaseDialog(int row, std::span<const FieldControl> controls, ModelData& model, const DialogServices& services)
-        : DataEntryProcedure(services), model_(model), row_(row), controls_(controls)
-    {
-    }
+        : DataEntryProcedure(services), model_(model), row_(row), controls_(controls) {}
 
     void initialise(platform::Dialog& dialog) final { fillFields(dialog, model_.paramTable, row_, controls_); }
 
@@ -46,8 +35,7 @@ protected:
     ModelData& model_;
 
 private:
-    bool accept(platform::Dialog& dialog) final
-    {
+    bool accept(platform::Dialog& dialog) final {
         selectModel(model_.selection, row_);
         const FieldReading read(dialog, controls_);
         if (!judge(read, ownerOf(dialog), sizeLimitsOf(model_))) return false;
@@ -60,20 +48,18 @@ private:
     std::span<const FieldControl> controls_;
 };
 
-constexpr FieldControl sizeParameterControls[] = {{101, field::first}, {102, field::m}, {103, field::k}};
+constexpr FieldControl sizeParameterControls[] = {
+    {sizeParameter::x, field::first}, {sizeParameter::m, field::m}, {sizeParameter::k, field::k}};
 
 class SizeParameterDialog final : public CaseDialog {
 public:
     SizeParameterDialog(ModelData& model, std::int16_t& sizeCount, const DialogServices& services)
-        : CaseDialog(rows::oneSizeParameter, sizeParameterControls, model, services), sizeCount_(sizeCount)
-    {
-    }
+        : CaseDialog(rows::oneSizeParameter, sizeParameterControls, model, services), sizeCount_(sizeCount) {}
 
 private:
-    bool judge(const FieldReading& read, const MessageOwner& owner, SizeLimits limits) const override
-    {
-        return checkSizeParameter(owner, read[field::first], limits) && checkRealIndex(owner, read[field::m])
-               && checkImagIndex(owner, read[field::k]);
+    bool judge(const FieldReading& read, const MessageOwner& owner, SizeLimits limits) const override {
+        return checkSizeParameter(owner, read[field::first], limits) && checkRealIndex(owner, read[field::m]) &&
+               checkImagIndex(owner, read[field::k]);
     }
     void storeMore(const FieldReading&) override { sizeCount_ = 1; }
 
@@ -82,22 +68,19 @@ private:
 
 // Fields 3 and 4 of the row (increment 0, one radius) are never written.
 constexpr FieldControl radiusControls[] = {
-    {101, field::first}, {102, field::wavelength}, {103, field::m}, {104, field::k}};
+    {radius::r, field::first}, {radius::wavelength, field::wavelength}, {radius::m, field::m}, {radius::k, field::k}};
 
 class RadiusDialog final : public CaseDialog {
 public:
     RadiusDialog(ModelData& model, const DialogServices& services)
-        : CaseDialog(rows::oneRadius, radiusControls, model, services)
-    {
-    }
+        : CaseDialog(rows::oneRadius, radiusControls, model, services) {}
 
 private:
     // A wavelength of zero or less is refused by checkRadiusSize first.
-    bool judge(const FieldReading& read, const MessageOwner& owner, SizeLimits limits) const override
-    {
-        return checkRadiusSize(owner, read[field::first], read[field::wavelength], limits)
-               && checkRealIndex(owner, read[field::m]) && checkWavelength(owner, read[field::wavelength])
-               && checkImagIndex(owner, read[field::k]);
+    bool judge(const FieldReading& read, const MessageOwner& owner, SizeLimits limits) const override {
+        return checkRadiusSize(owner, read[field::first], read[field::wavelength], limits) &&
+               checkRealIndex(owner, read[field::m]) && checkWavelength(owner, read[field::wavelength]) &&
+               checkImagIndex(owner, read[field::k]);
     }
 };
 
@@ -107,60 +90,60 @@ public:
     using CaseDialog::CaseDialog;
 
 private:
-    void storeMore(const FieldReading& read) override
-    {
+    void storeMore(const FieldReading& read) override {
         ParamTable& table = model_.paramTable;
-        table.storeParam(row(), field::count, static_cast<float>(sizeCountOf(read)), table.paramText(row(), field::count));
+        table.storeParam(row(), field::count, static_cast<float>(sizeCountOf(read)),
+                         table.paramText(row(), field::count));
     }
 };
 
-constexpr FieldControl sizeRangeControls[] = {
-    {101, field::first}, {102, field::last}, {103, field::step}, {104, field::m}, {105, field::k}};
+constexpr FieldControl sizeRangeControls[] = {{sizeParameterRange::xMin, field::first},
+                                              {sizeParameterRange::xMax, field::last},
+                                              {sizeParameterRange::dx, field::step},
+                                              {sizeParameterRange::m, field::m},
+                                              {sizeParameterRange::k, field::k}};
 
 class SizeRangeDialog final : public RangeDialog {
 public:
     SizeRangeDialog(ModelData& model, const DialogServices& services)
-        : RangeDialog(rows::sizeParameterRange, sizeRangeControls, model, services)
-    {
-    }
+        : RangeDialog(rows::sizeParameterRange, sizeRangeControls, model, services) {}
 
 private:
-    bool judge(const FieldReading& read, const MessageOwner& owner, SizeLimits limits) const override
-    {
+    bool judge(const FieldReading& read, const MessageOwner& owner, SizeLimits limits) const override {
         if (!checkXStep(owner, read[field::step])) return false;
-        return checkXmin(owner, read[field::first], limits)
-               && checkXmax(owner, read[field::first], read[field::last], limits) && checkRealIndex(owner, read[field::m])
-               && checkImagIndex(owner, read[field::k]) && checkSizeCount(owner, sizeCountOf(read));
+        return checkXmin(owner, read[field::first], limits) &&
+               checkXmax(owner, read[field::first], read[field::last], limits) &&
+               checkRealIndex(owner, read[field::m]) && checkImagIndex(owner, read[field::k]) &&
+               checkSizeCount(owner, sizeCountOf(read));
     }
 };
 
-constexpr FieldControl radiusRangeControls[] = {{101, field::first}, {102, field::last}, {103, field::step},
-                                                {104, field::wavelength}, {105, field::m}, {106, field::k}};
+constexpr FieldControl radiusRangeControls[] = {
+    {radiusRange::rMin, field::first}, {radiusRange::rMax, field::last},
+    {radiusRange::dr, field::step},    {radiusRange::wavelength, field::wavelength},
+    {radiusRange::m, field::m},        {radiusRange::k, field::k}};
 
 class RadiusRangeDialog final : public RangeDialog {
 public:
     RadiusRangeDialog(ModelData& model, const DialogServices& services)
-        : RangeDialog(rows::radiusRange, radiusRangeControls, model, services)
-    {
-    }
+        : RangeDialog(rows::radiusRange, radiusRangeControls, model, services) {}
 
 private:
     // The radius advisories are asked even when the increment was refused; the OK is refused after them.
-    bool judge(const FieldReading& read, const MessageOwner& owner, SizeLimits limits) const override
-    {
+    bool judge(const FieldReading& read, const MessageOwner& owner, SizeLimits limits) const override {
         const float wavelength = read[field::wavelength];
         const bool stepAccepted = checkRStep(owner, read[field::step]);
-        return adviseRmin(owner, read[field::first], wavelength, limits)
-               && adviseRmax(owner, read[field::first], read[field::last], wavelength, limits) && stepAccepted
-               && checkRealIndex(owner, read[field::m]) && checkImagIndex(owner, read[field::k])
-               && checkWavelength(owner, wavelength) && checkSizeCount(owner, sizeCountOf(read));
+        return adviseRmin(owner, read[field::first], wavelength, limits) &&
+               adviseRmax(owner, read[field::first], read[field::last], wavelength, limits) && stepAccepted &&
+               checkRealIndex(owner, read[field::m]) && checkImagIndex(owner, read[field::k]) &&
+               checkWavelength(owner, wavelength) && checkSizeCount(owner, sizeCountOf(read));
     }
 };
 
 }  // namespace
 
-platform::DialogOutcome runCaseDialog(int row, ModelData& model, std::int16_t& sizeCount, const DialogServices& services)
-{
+platform::DialogOutcome runCaseDialog(int row, ModelData& model, std::int16_t& sizeCount,
+                                      const DialogServices& services) {
     switch (row) {
         case rows::oneSizeParameter: return SizeParameterDialog(model, sizeCount, services).run("CASE_1");
         case rows::oneRadius: return RadiusDialog(model, services).run("CASE_2");

@@ -6,7 +6,8 @@
 #include <numbers>
 #include <string>
 
-#include "input/number_text.h"
+#include "driver/run_data.h"
+#include "model/number_text.h"
 
 namespace lumora {
 namespace {
@@ -15,8 +16,7 @@ constexpr double twoPi = 2.0 * std::numbers::pi;
 
 // The radius whose size parameter at `wavelength` is `sizeParameter`, as a 32-bit value; an
 // infinity when the wavelength is so large that the radius is beyond the 32-bit range.
-float advisedRadius(float sizeParameter, float wavelength)
-{
+float advisedRadius(float sizeParameter, float wavelength) {
     const double radius = static_cast<double>(sizeParameter) * wavelength / twoPi;
     constexpr float infinity = std::numeric_limits<float>::infinity();
     if (std::fabs(radius) > FLT_MAX) return radius > 0.0 ? infinity : -infinity;
@@ -24,32 +24,27 @@ float advisedRadius(float sizeParameter, float wavelength)
 }
 
 // Asks whether a radius beyond the advised `limit` stands; only Yes accepts it.
-bool acceptedAsEntered(const MessageOwner& owner, const Message& advice, const std::string& limitText)
-{
+bool acceptedAsEntered(const MessageOwner& owner, const Message& advice, const std::string& limitText) {
     const std::string text = std::string(advice.text) + limitText + std::string(messages::adviceEnd);
     return owner.show(advice, text) == platform::Answer::Yes;
 }
 
 }  // namespace
 
-bool judge(const MessageOwner& owner, bool accepted, const Message& refusal)
-{
+bool judge(const MessageOwner& owner, bool accepted, const Message& refusal) {
     if (!accepted) owner.show(refusal);
     return accepted;
 }
 
-bool checkSizeParameter(const MessageOwner& owner, float x, SizeLimits limits)
-{
+bool checkSizeParameter(const MessageOwner& owner, float x, SizeLimits limits) {
     return judge(owner, x >= limits.low && x <= limits.high, messages::sizeParameter);
 }
 
-bool checkXmin(const MessageOwner& owner, float xMin, SizeLimits limits)
-{
+bool checkXmin(const MessageOwner& owner, float xMin, SizeLimits limits) {
     return judge(owner, xMin >= limits.low, messages::xMin);
 }
 
-bool checkXmax(const MessageOwner& owner, float xMin, float xMax, SizeLimits limits)
-{
+bool checkXmax(const MessageOwner& owner, float xMin, float xMax, SizeLimits limits) {
     const bool withinLimit = judge(owner, xMax <= limits.high, messages::xMaxLimit);
     const bool aboveXmin = judge(owner, xMax >= xMin, messages::xMaxBelowXMin);
     return withinLimit && aboveXmin;
@@ -59,13 +54,11 @@ bool checkXStep(const MessageOwner& owner, float dx) { return judge(owner, dx > 
 
 bool checkRStep(const MessageOwner& owner, float dr) { return judge(owner, dr > 0.0f, messages::rStep); }
 
-bool checkWavelength(const MessageOwner& owner, float wavelength)
-{
+bool checkWavelength(const MessageOwner& owner, float wavelength) {
     return judge(owner, wavelength > 0.0f, messages::wavelength);
 }
 
-bool checkRadiusSize(const MessageOwner& owner, float radius, float wavelength, SizeLimits limits)
-{
+bool checkRadiusSize(const MessageOwner& owner, float radius, float wavelength, SizeLimits limits) {
     // Compared in double: a tiny wavelength must not overflow the 32-bit X.
     const bool usable = wavelength != 0.0f && [&] {
         const double x = twoPi * radius / wavelength;
@@ -78,31 +71,26 @@ bool checkRealIndex(const MessageOwner& owner, float m) { return judge(owner, m 
 
 bool checkImagIndex(const MessageOwner& owner, float k) { return judge(owner, k >= 0.0f, messages::imagIndex); }
 
-bool checkSizeCount(const MessageOwner& owner, double count)
-{
-    return judge(owner, count >= 1.0 && count <= 101.0, messages::sizeCount);
+bool checkSizeCount(const MessageOwner& owner, double count) {
+    return judge(owner, count >= 1.0 && count <= maxSizes, messages::sizeCount);
 }
 
-bool adviseRmin(const MessageOwner& owner, float rMin, float wavelength, SizeLimits limits)
-{
+bool adviseRmin(const MessageOwner& owner, float rMin, float wavelength, SizeLimits limits) {
     const float limit = advisedRadius(limits.low, wavelength);
     return rMin >= limit || acceptedAsEntered(owner, messages::rMinAdvice, fixedText(limit, 10, 5));
 }
 
-bool adviseRmax(const MessageOwner& owner, float rMin, float rMax, float wavelength, SizeLimits limits)
-{
+bool adviseRmax(const MessageOwner& owner, float rMin, float rMax, float wavelength, SizeLimits limits) {
     const float limit = advisedRadius(limits.high, wavelength);
     if (rMax > limit && !acceptedAsEntered(owner, messages::rMaxAdvice, fixedText(limit, 10, 4))) return false;
     return judge(owner, rMax > rMin, messages::rMaxBelowRMin);
 }
 
-bool checkPrintScales(const MessageOwner& owner, float printScaleX, float printScaleY)
-{
+bool checkPrintScales(const MessageOwner& owner, float printScaleX, float printScaleY) {
     return judge(owner, printScaleX > 0.0f && printScaleY > 0.0f, messages::printScales);
 }
 
-bool checkPrintOffsets(const MessageOwner& owner, float printOffsetX, float printOffsetY)
-{
+bool checkPrintOffsets(const MessageOwner& owner, float printOffsetX, float printOffsetY) {
     return judge(owner, printOffsetX >= 0.0f && printOffsetY >= 0.0f, messages::printOffsets);
 }
 

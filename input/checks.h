@@ -4,7 +4,7 @@
 // its message over the owner when it refuses, and returns true to accept, false to refuse.
 
 #include "input/messages.h"
-#include "input/model_data.h"
+#include "model/model_data.h"
 
 namespace lumora {
 

@@ -11,8 +11,7 @@ constexpr double largeDelta = 0.1;
 
 }  // namespace
 
-CommonFields readCommonFields(const platform::Dialog& dialog, int row, const MessageOwner& owner)
-{
+CommonFields readCommonFields(const platform::Dialog& dialog, int row, const MessageOwner& owner) {
     CommonFields common;
     CommonValues& v = common.values;
     namespace id = commonControl;
@@ -35,8 +34,7 @@ CommonFields readCommonFields(const platform::Dialog& dialog, int row, const Mes
     return common;
 }
 
-void fillCommonFields(platform::Dialog& dialog, const CommonFieldsForEdit& edit)
-{
+void fillCommonFields(platform::Dialog& dialog, const CommonFieldsForEdit& edit) {
     for (const FieldControl& control : commonFieldControls)
         dialog.setText(control.id, edit.texts[static_cast<std::size_t>(control.field - 1)]);
 }

@@ -6,33 +6,24 @@
 
 #include "input/field_form.h"
 #include "input/messages.h"
-#include "input/model_data.h"
+#include "model/model_data.h"
 #include "platform/dialog.h"
+#include "resources/ids.h"
 
 namespace lumora {
 
-// The common edit fields. "ID_8" lacks R-MIN, R-MAX and the number density; they read as 0 there.
-namespace commonControl {
-inline constexpr platform::ControlId rMin = 101;
-inline constexpr platform::ControlId rMax = 102;
-inline constexpr platform::ControlId nhalv = 103;
-inline constexpr platform::ControlId delta = 104;  // the exit tolerance
-inline constexpr platform::ControlId wavelength = 105;
-inline constexpr platform::ControlId m = 106;
-inline constexpr platform::ControlId k = 107;
-inline constexpr platform::ControlId numberDensity = 108;  // liquid water content in "ID_6"
-}  // namespace commonControl
+namespace commonControl = resources::control::distribution;
 
-// Their table fields 1..8.
+// The common edit fields and their table fields 1..8.
 inline constexpr std::array<FieldControl, 8> commonFieldControls{{
-    {commonControl::rMin, 1},
-    {commonControl::rMax, 2},
-    {commonControl::delta, 3},
-    {commonControl::nhalv, 4},
-    {commonControl::numberDensity, 5},
-    {commonControl::wavelength, 6},
-    {commonControl::m, 7},
-    {commonControl::k, 8},
+    {commonControl::rMin, field::rMin},
+    {commonControl::rMax, field::rMax},
+    {commonControl::delta, field::delta},
+    {commonControl::nhalv, field::nhalv},
+    {commonControl::numberDensity, field::numberDensity},
+    {commonControl::wavelength, field::wavelength},
+    {commonControl::m, field::m},
+    {commonControl::k, field::k},
 }};
 
 // Which judgements of the common fields accepted.

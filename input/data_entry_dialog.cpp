@@ -1,34 +1,30 @@
 #include "input/data_entry_dialog.h"
 
+#include "resources/ids.h"
+
 namespace lumora {
 
 DialogServices dialogServices(const platform::Services& services, platform::WindowHandle mainWindow,
-                              std::string helpFilePath)
-{
-    return {services.dialogs, services.messageBoxes, services.help, services.console, mainWindow,
-            std::move(helpFilePath)};
+                              std::string helpFilePath) {
+    return {services.dialogs, services.messageBoxes,  services.help, services.console,
+            mainWindow,       std::move(helpFilePath)};
 }
 
-void DataEntryProcedure::command(platform::Dialog& dialog, platform::ControlId id)
-{
+void DataEntryProcedure::command(platform::Dialog& dialog, platform::ControlId id) {
     switch (id) {
-        case helpButtonId:
-            services_.help.showIndex(services_.helpFilePath, services_.mainWindow);
-            break;
-        case platform::cancelId:
+        case resources::control::help: services_.help.showIndex(services_.helpFilePath, services_.mainWindow); break;
+        case resources::control::cancel:
             cancel();
-            dialog.end(platform::cancelId);
+            dialog.end(resources::control::cancel);
             break;
-        case platform::okId:
-            if (accept(dialog)) dialog.end(platform::okId);
+        case resources::control::ok:
+            if (accept(dialog)) dialog.end(resources::control::ok);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
-platform::DialogOutcome DataEntryProcedure::run(std::string_view name)
-{
+platform::DialogOutcome DataEntryProcedure::run(std::string_view name) {
     return services_.dialogs.run(name, services_.mainWindow, *this);
 }
 

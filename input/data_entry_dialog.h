@@ -18,15 +18,13 @@ struct DialogServices {
     platform::Dialogs& dialogs;
     platform::MessageBoxes& messageBoxes;
     platform::HelpViewer& help;
-    platform::Console& console;        // the gamma function's message (modified gamma dialogs)
-    platform::WindowHandle mainWindow; // owner of every dialog and of the help viewer
-    std::string helpFilePath;          // the program's help file, opened at its index by "&Help!"
+    platform::Console& console;         // the gamma function's message (modified gamma dialogs)
+    platform::WindowHandle mainWindow;  // owner of every dialog and of the help viewer
+    std::string helpFilePath;           // the program's help file, opened at its index by "&Help!"
 };
 
 DialogServices dialogServices(const platform::Services& services, platform::WindowHandle mainWindow,
                               std::string helpFilePath);
-
-inline constexpr platform::ControlId helpButtonId = 510;
 
 // "&Help!" opens the help index and leaves the dialog as it is; Cancel closes it; OK closes it
 // only when accept() says so, and otherwise leaves the fields as the user typed them.

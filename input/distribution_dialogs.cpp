@@ -7,8 +7,7 @@
 namespace lumora {
 namespace {
 
-const Message& refusalOf(SetupStatus status)
-{
+const Message& refusalOf(SetupStatus status) {
     switch (status) {
         case SetupStatus::sigmaIsOne: return messages::sigmaIsOne;
         case SetupStatus::gammaIsZero: return messages::gammaIsZero;
@@ -23,12 +22,12 @@ const Message& refusalOf(SetupStatus status)
 class DistributionDialog final : public DataEntryProcedure {
 public:
     DistributionDialog(int row, const DistributionModel& distribution, ModelData& model, const DialogServices& services)
-        : DataEntryProcedure(services), row_(static_cast<std::int16_t>(row)), distribution_(distribution), model_(model)
-    {
-    }
+        : DataEntryProcedure(services),
+          row_(static_cast<std::int16_t>(row)),
+          distribution_(distribution),
+          model_(model) {}
 
-    void initialise(platform::Dialog& dialog) override
-    {
+    void initialise(platform::Dialog& dialog) override {
         rowBefore_ = model_.selection.modelRow;
         model_.selection.modelRow = row_;
         fillCommonFields(dialog, loadRowForEdit(model_));
@@ -40,30 +39,26 @@ private:
 
     // Every message of the fields comes first, then the radius questions and the wavelength;
     // the refusals already shown then refuse silently.
-    bool accept(platform::Dialog& dialog) override
-    {
+    bool accept(platform::Dialog& dialog) override {
         const MessageOwner owner = ownerOf(dialog);
         const FieldReading own(dialog, distribution_.ownFields());
         const bool ownAccepted = distribution_.judgeOwn(own, owner);
         const CommonFields common = readCommonFields(dialog, row_, owner);
         const bool ownWithCommonAccepted = distribution_.judgeOwnWithCommon(own, common.values, owner);
-        return radiiAccepted(common.values, owner) && checkWavelength(owner, common.values.wavelength)
-               && ownAccepted && ownWithCommonAccepted && common.flags.allAccepted()
-               && putInForce(own, common.values, owner);
+        return radiiAccepted(common.values, owner) && checkWavelength(owner, common.values.wavelength) && ownAccepted &&
+               ownWithCommonAccepted && common.flags.allAccepted() && putInForce(own, common.values, owner);
     }
 
-    bool radiiAccepted(const CommonValues& common, const MessageOwner& owner) const
-    {
+    bool radiiAccepted(const CommonValues& common, const MessageOwner& owner) const {
         if (!distribution_.advisesRadii()) return true;
         const SizeLimits limits = sizeLimitsOf(model_);
-        return adviseRmin(owner, common.rMin, common.wavelength, limits)
-               && adviseRmax(owner, common.rMin, common.rMax, common.wavelength, limits);
+        return adviseRmin(owner, common.rMin, common.wavelength, limits) &&
+               adviseRmax(owner, common.rMin, common.rMax, common.wavelength, limits);
     }
 
     // Computes the constants; stores the row and makes the model current only when they are
     // usable. The hybrid's unusable C3 comes to light after the row has been stored.
-    bool putInForce(const FieldReading& own, const CommonValues& common, const MessageOwner& owner)
-    {
+    bool putInForce(const FieldReading& own, const CommonValues& common, const MessageOwner& owner) {
         const DistributionSetup setup = distribution_.setup(own, common, services().console);
         if (setup.status == SetupStatus::ok || setup.status == SetupStatus::c3Unusable) {
             distribution_.storeCommon(model_, common, setup);
@@ -86,8 +81,7 @@ private:
 
 }  // namespace
 
-platform::DialogOutcome runDistributionDialog(int row, ModelData& model, const DialogServices& services)
-{
+platform::DialogOutcome runDistributionDialog(int row, ModelData& model, const DialogServices& services) {
     const DistributionModel* distribution = distributionModel(row);
     if (!distribution) return {};
     return DistributionDialog(row, *distribution, model, services).run(distribution->resource());

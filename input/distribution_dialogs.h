@@ -7,7 +7,7 @@
 // were (after the hybrid's "C3 unusable" box the row itself has been stored).
 
 #include "input/data_entry_dialog.h"
-#include "input/model_data.h"
+#include "model/model_data.h"
 
 namespace lumora {
 

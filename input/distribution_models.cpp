@@ -1,86 +1,68 @@
 #include "input/distribution_models.h"
 
 #include "input/checks.h"
+#include "resources/ids.h"
 
 namespace lumora {
 namespace {
 
-// Table fields of the models' own parameters.
-namespace field {
-inline constexpr int rBar = 9;
-inline constexpr int sigma = 10;
-inline constexpr int pwr = 11;
-inline constexpr int a = 9;
-inline constexpr int b = 10;
-inline constexpr int q = 11;
-inline constexpr int exponent = 9;
-inline constexpr int rc = 9;
-inline constexpr int alpha = 10;
-inline constexpr int gamma = 11;
-inline constexpr int rainRate = 9;
-}  // namespace field
+namespace control = resources::control::distribution;
 
 // R-BAR and SIGMA of the log-normal shape, shared by the log-normal and the hybrid models. SIGMA
 // = 1 is refused too: its logarithm, 0, divides the shape's constants.
-bool judgeLogNormalShape(const FieldReading& own, const MessageOwner& owner)
-{
+bool judgeLogNormalShape(const FieldReading& own, const MessageOwner& owner) {
     const bool rBarAccepted = judge(owner, own[field::rBar] > 0.0f, messages::rBar);
     const float sigma = own[field::sigma];
-    const bool sigmaAccepted = judge(owner, sigma > 0.0f, messages::sigma) && judge(owner, sigma != 1.0f, messages::sigmaIsOne);
+    const bool sigmaAccepted =
+        judge(owner, sigma > 0.0f, messages::sigma) && judge(owner, sigma != 1.0f, messages::sigmaIsOne);
     return rBarAccepted && sigmaAccepted;
 }
 
 class LogNormal final : public DistributionModel {
-    static constexpr FieldControl own_[] = {{110, field::rBar}, {111, field::sigma}};
+    static constexpr FieldControl own_[] = {{control::rBar, field::rBar}, {control::sigma, field::sigma}};
 
 public:
     std::string_view resource() const override { return "ID_1"; }
     std::span<const FieldControl> ownFields() const override { return own_; }
-    bool judgeOwn(const FieldReading& own, const MessageOwner& owner) const override
-    {
+    bool judgeOwn(const FieldReading& own, const MessageOwner& owner) const override {
         return judgeLogNormalShape(own, owner);
     }
-    DistributionSetup setup(const FieldReading& own, const CommonValues& common, platform::Console&) const override
-    {
+    DistributionSetup setup(const FieldReading& own, const CommonValues& common, platform::Console&) const override {
         return setupLogNormal({common.rMin, common.rMax, own[field::rBar], own[field::sigma]});
     }
     // An automatic range changes the values of R-MIN and R-MAX; their texts stay as entered.
-    void storeCommon(ModelData& model, const CommonValues& common, const DistributionSetup& setup) const override
-    {
+    void storeCommon(ModelData& model, const CommonValues& common, const DistributionSetup& setup) const override {
         DistributionModel::storeCommon(model, common, setup);
         ParamTable& table = model.paramTable;
         const int row = model.selection.modelRow;
-        if (setup.rMin) table.storeParam(row, 1, *setup.rMin, table.paramText(row, 1));
-        if (setup.rMax) table.storeParam(row, 2, *setup.rMax, table.paramText(row, 2));
+        if (setup.rMin) table.storeParam(row, field::rMin, *setup.rMin, table.paramText(row, field::rMin));
+        if (setup.rMax) table.storeParam(row, field::rMax, *setup.rMax, table.paramText(row, field::rMax));
     }
 };
 
 class DoubleExponential final : public DistributionModel {
-    static constexpr FieldControl own_[] = {{112, field::q}, {110, field::a}, {111, field::b}};
+    static constexpr FieldControl own_[] = {{control::q, field::q}, {control::a, field::a}, {control::b, field::b}};
 
 public:
     std::string_view resource() const override { return "ID_2"; }
     std::span<const FieldControl> ownFields() const override { return own_; }
     // Q is judged after the common fields have been read; A and B are not judged.
-    bool judgeOwnWithCommon(const FieldReading& own, const CommonValues&, const MessageOwner& owner) const override
-    {
+    bool judgeOwnWithCommon(const FieldReading& own, const CommonValues&, const MessageOwner& owner) const override {
         const float q = own[field::q];
         return judge(owner, q > 0.0f && q <= 1.0f, messages::q);
     }
-    DistributionSetup setup(const FieldReading& own, const CommonValues&, platform::Console&) const override
-    {
+    DistributionSetup setup(const FieldReading& own, const CommonValues&, platform::Console&) const override {
         return setupDoubleExponential({own[field::a], own[field::b], own[field::q]});
     }
 };
 
 class PowerLaw final : public DistributionModel {
-    static constexpr FieldControl own_[] = {{111, field::exponent}};
+    static constexpr FieldControl own_[] = {{control::exponent, field::exponent}};
 
 public:
     std::string_view resource() const override { return "ID_3"; }
     std::span<const FieldControl> ownFields() const override { return own_; }
-    DistributionSetup setup(const FieldReading& own, const CommonValues& common, platform::Console&) const override
-    {
+    DistributionSetup setup(const FieldReading& own, const CommonValues& common, platform::Console&) const override {
         return setupPowerLaw({own[field::exponent], common.rMin, common.rMax});
     }
 };
@@ -88,20 +70,19 @@ public:
 // The modified gamma distribution and the fog model, which differ only in the meaning of field 5.
 // GAMMA = 0 is refused: the mean-volume arguments divide by it.
 class ModifiedGamma final : public DistributionModel {
-    static constexpr FieldControl own_[] = {{111, field::alpha}, {112, field::gamma}, {110, field::rc}};
+    static constexpr FieldControl own_[] = {
+        {control::alpha, field::alpha}, {control::gamma, field::gamma}, {control::rc, field::rc}};
 
 public:
     explicit ModifiedGamma(std::string_view resource) : resource_(resource) {}
     std::string_view resource() const override { return resource_; }
     std::span<const FieldControl> ownFields() const override { return own_; }
-    bool judgeOwn(const FieldReading& own, const MessageOwner& owner) const override
-    {
+    bool judgeOwn(const FieldReading& own, const MessageOwner& owner) const override {
         const bool rcAccepted = judge(owner, own[field::rc] > 0.0f, messages::rc);
         const bool gammaAccepted = judge(owner, own[field::gamma] != 0.0f, messages::gammaIsZero);
         return rcAccepted && gammaAccepted;
     }
-    DistributionSetup setup(const FieldReading& own, const CommonValues&, platform::Console& console) const override
-    {
+    DistributionSetup setup(const FieldReading& own, const CommonValues&, platform::Console& console) const override {
         return setupModifiedGamma({own[field::rc], own[field::alpha], own[field::gamma]}, console);
     }
 
@@ -111,22 +92,19 @@ private:
 
 // The rain model fixes its range and computes its number density, so it asks about neither.
 class MarshallPalmer final : public DistributionModel {
-    static constexpr FieldControl own_[] = {{110, field::rainRate}};
+    static constexpr FieldControl own_[] = {{control::rainRate, field::rainRate}};
 
 public:
     std::string_view resource() const override { return "ID_8"; }
     std::span<const FieldControl> ownFields() const override { return own_; }
-    bool judgeOwn(const FieldReading& own, const MessageOwner& owner) const override
-    {
+    bool judgeOwn(const FieldReading& own, const MessageOwner& owner) const override {
         return judge(owner, own[field::rainRate] > 0.0f, messages::rainRate);
     }
     bool advisesRadii() const override { return false; }
-    DistributionSetup setup(const FieldReading& own, const CommonValues&, platform::Console&) const override
-    {
+    DistributionSetup setup(const FieldReading& own, const CommonValues&, platform::Console&) const override {
         return setupMarshallPalmer({own[field::rainRate]});
     }
-    void storeCommon(ModelData& model, const CommonValues& common, const DistributionSetup& setup) const override
-    {
+    void storeCommon(ModelData& model, const CommonValues& common, const DistributionSetup& setup) const override {
         CommonValues fixed = common;
         fixed.rMin = setup.rMin.value_or(common.rMin);
         fixed.rMax = setup.rMax.value_or(common.rMax);
@@ -138,27 +116,24 @@ public:
 // The entered R-MIN is the junction radius of the log-normal body and the power-law tail; the
 // integration starts at 0. A junction radius of 0 or less is refused: its logarithm is needed.
 class Hybrid final : public DistributionModel {
-    static constexpr FieldControl own_[] = {{110, field::rBar}, {111, field::sigma}, {112, field::pwr}};
+    static constexpr FieldControl own_[] = {
+        {control::rBar, field::rBar}, {control::sigma, field::sigma}, {control::pwr, field::pwr}};
 
 public:
     std::string_view resource() const override { return "ID_9"; }
     std::span<const FieldControl> ownFields() const override { return own_; }
-    bool judgeOwn(const FieldReading& own, const MessageOwner& owner) const override
-    {
+    bool judgeOwn(const FieldReading& own, const MessageOwner& owner) const override {
         return judgeLogNormalShape(own, owner);
     }
-    bool judgeOwnWithCommon(const FieldReading&, const CommonValues& common, const MessageOwner& owner) const override
-    {
+    bool judgeOwnWithCommon(const FieldReading&, const CommonValues& common, const MessageOwner& owner) const override {
         return judge(owner, common.rMin > 0.0f, messages::junctionRadius);
     }
-    DistributionSetup setup(const FieldReading& own, const CommonValues& common, platform::Console&) const override
-    {
+    DistributionSetup setup(const FieldReading& own, const CommonValues& common, platform::Console&) const override {
         return setupHybrid({common.rMin, common.rMax, own[field::rBar], own[field::sigma], own[field::pwr]});
     }
-    void storeCommon(ModelData& model, const CommonValues& common, const DistributionSetup& setup) const override
-    {
+    void storeCommon(ModelData& model, const CommonValues& common, const DistributionSetup& setup) const override {
         DistributionModel::storeCommon(model, common, setup);
-        model.paramTable.storeParam(model.selection.modelRow, 1, 0.0f, "0.0");
+        model.paramTable.storeParam(model.selection.modelRow, field::rMin, 0.0f, "0.0");
     }
 };
 
@@ -172,13 +147,11 @@ const Hybrid hybrid;
 
 }  // namespace
 
-void DistributionModel::storeCommon(ModelData& model, const CommonValues& common, const DistributionSetup&) const
-{
+void DistributionModel::storeCommon(ModelData& model, const CommonValues& common, const DistributionSetup&) const {
     storeRowFromEdit(model, common);
 }
 
-const DistributionModel* distributionModel(int row)
-{
+const DistributionModel* distributionModel(int row) {
     switch (row) {
         case rows::logNormal: return &logNormal;
         case rows::doubleExponential: return &doubleExponential;

@@ -6,10 +6,10 @@
 #include <span>
 #include <string_view>
 
-#include "driver/distribution_setup.h"
 #include "input/field_form.h"
 #include "input/messages.h"
-#include "input/model_data.h"
+#include "model/distribution_setup.h"
+#include "model/model_data.h"
 #include "platform/console.h"
 
 namespace lumora {
@@ -25,8 +25,7 @@ public:
     // its message, and every check runs whatever the others found.
     virtual bool judgeOwn(const FieldReading& /*own*/, const MessageOwner& /*owner*/) const { return true; }
     virtual bool judgeOwnWithCommon(const FieldReading& /*own*/, const CommonValues& /*common*/,
-                                    const MessageOwner& /*owner*/) const
-    {
+                                    const MessageOwner& /*owner*/) const {
         return true;
     }
     // Whether R-MIN and R-MAX are entered and so are judged against the advised radii.

@@ -5,25 +5,21 @@
 
 namespace lumora {
 
-void fillFields(platform::Dialog& dialog, const ParamTable& table, int row, std::span<const FieldControl> controls)
-{
+void fillFields(platform::Dialog& dialog, const ParamTable& table, int row, std::span<const FieldControl> controls) {
     for (const FieldControl& control : controls) dialog.setText(control.id, table.paramText(row, control.field));
 }
 
-FieldReading::FieldReading(const platform::Dialog& dialog, std::span<const FieldControl> controls)
-{
+FieldReading::FieldReading(const platform::Dialog& dialog, std::span<const FieldControl> controls) {
     for (const FieldControl& control : controls) reads_.push_back({control.field, readEditReal(dialog, control.id)});
 }
 
-float FieldReading::operator[](int field) const
-{
+float FieldReading::operator[](int field) const {
     const auto found = std::ranges::find(reads_, field, &Read::field);
     assert(found != reads_.end());
     return found->edit.value;
 }
 
-void FieldReading::storeInto(ParamTable& table, int row) const
-{
+void FieldReading::storeInto(ParamTable& table, int row) const {
     for (const Read& read : reads_) table.storeParam(row, read.field, read.edit.value, read.edit.text);
 }
 

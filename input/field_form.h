@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "input/edit_reading.h"
-#include "input/model_table.h"
+#include "model/model_table.h"
 #include "platform/dialog.h"
 
 namespace lumora {

@@ -55,7 +55,8 @@ inline constexpr Message printScales{"Negative or zero scaling factors not allow
 inline constexpr Message printOffsets{"Negative offsets not allowed!", " error !"};
 
 // The radius advisories: the text is the start below, the advised limit, then adviceEnd.
-inline constexpr Message rMinAdvice{"For best results, R-min should be >= ", "Check R-min", MessageButtons::YesNoCancel};
+inline constexpr Message rMinAdvice{"For best results, R-min should be >= ", "Check R-min",
+                                    MessageButtons::YesNoCancel};
 inline constexpr Message rMaxAdvice{"For best results, R-max should be >= ", "Checking R-max",
                                     MessageButtons::YesNoCancel};
 inline constexpr std::string_view adviceEnd = "!\nAccept value as entered ?";
@@ -64,8 +65,8 @@ inline constexpr Message rMaxBelowRMin{"R-max must be > R-min!", "R-max Check"};
 // The fields every size distribution shares.
 inline constexpr Message numberDensity{"Particle Number density must be > zero!", "Number Density Error !"};
 inline constexpr Message nhalv{"NHALV must be > zero!", "Data Error !"};
-inline constexpr Message nhalvLongRun{"WARNING: NHALV > 9 MAY REQUIRE\nVERY LONG RUN TIMES", "WARNING", MessageButtons::Ok,
-                                      MessageIcon::Exclamation};
+inline constexpr Message nhalvLongRun{"WARNING: NHALV > 9 MAY REQUIRE\nVERY LONG RUN TIMES", "WARNING",
+                                      MessageButtons::Ok, MessageIcon::Exclamation};
 inline constexpr Message delta{"Tolerance level (delta) must be > zero!", "Convergence Tolerance Level Value Error !"};
 inline constexpr Message deltaLarge{"Tolerance level seems rather large\nbut accepted as entered anyway.",
                                     "W A R N I N G"};

@@ -5,8 +5,8 @@
 
 namespace lumora {
 
-platform::DialogOutcome runModelDialog(int row, ModelData& model, std::int16_t& sizeCount, const DialogServices& services)
-{
+platform::DialogOutcome runModelDialog(int row, ModelData& model, std::int16_t& sizeCount,
+                                       const DialogServices& services) {
     if (row < 1 || row > paramRows) return {};
     switch (modelRowInfo(row).kind) {
         case ModelKind::none: return {};

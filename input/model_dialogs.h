@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "input/data_entry_dialog.h"
-#include "input/model_data.h"
+#include "model/model_data.h"
 
 namespace lumora {
 

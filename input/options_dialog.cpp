@@ -3,34 +3,27 @@
 #include "input/checks.h"
 #include "input/edit_reading.h"
 #include "input/settings_file.h"
+#include "resources/ids.h"
 
 namespace lumora {
 namespace {
 
-namespace control {
-inline constexpr platform::ControlId crossSections = 101;
-inline constexpr platform::ControlId ncheck = 103;
-inline constexpr platform::ControlId nang = 105;
-}  // namespace control
+namespace control = resources::control::options;
 
 class OptionsDialog final : public DataEntryProcedure {
 public:
     OptionsDialog(Settings& settings, const PrintSettings& print, AngularArrays& angles, platform::Profiles& profiles,
                   const DialogServices& services)
-        : DataEntryProcedure(services), settings_(settings), print_(print), angles_(angles), profiles_(profiles)
-    {
-    }
+        : DataEntryProcedure(services), settings_(settings), print_(print), angles_(angles), profiles_(profiles) {}
 
-    void initialise(platform::Dialog& dialog) override
-    {
+    void initialise(platform::Dialog& dialog) override {
         dialog.setText(control::nang, settings_.nangText);
         dialog.setText(control::ncheck, settings_.ncheckText);
         dialog.setChecked(control::crossSections, settings_.crossSectionOption);
     }
 
 private:
-    bool accept(platform::Dialog& dialog) override
-    {
+    bool accept(platform::Dialog& dialog) override {
         settings_.crossSectionOption = dialog.checked(control::crossSections);
         const std::int16_t nang = readEditInt(dialog, control::nang);
         const std::int16_t ncheck = readEditInt(dialog, control::ncheck);
@@ -59,8 +52,7 @@ private:
 }  // namespace
 
 platform::DialogOutcome runOptionsDialog(Settings& settings, const PrintSettings& print, AngularArrays& angles,
-                                         platform::Profiles& profiles, const DialogServices& services)
-{
+                                         platform::Profiles& profiles, const DialogServices& services) {
     return OptionsDialog(settings, print, angles, profiles, services).run("OPTIONS_1");
 }
 

@@ -2,9 +2,9 @@
 
 // The Options dialog "OPTIONS_1": NANG, the cross-section option and NCHECK.
 
-#include "input/angle_grid.h"
 #include "input/data_entry_dialog.h"
-#include "input/settings.h"
+#include "model/angle_grid.h"
+#include "model/settings.h"
 #include "platform/profile.h"
 
 namespace lumora {

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "input/angle_grid.h"
-#include "input/model_table.h"
-#include "input/text_to_number.h"
+#include "model/angle_grid.h"
+#include "model/model_table.h"
+#include "model/text_to_number.h"
 
 namespace lumora {
 namespace {
@@ -41,8 +41,7 @@ constexpr IntKey intKeys[] = {
     {"ncheck", &Settings::NCHECK, &Settings::ncheckText, 0, INT16_MAX},
 };
 
-std::string readValue(const platform::Profiles& profiles, std::string_view key)
-{
+std::string readValue(const platform::Profiles& profiles, std::string_view key) {
     return profiles.readPrivate(settingsFileName, settingsSection, key, absent, valueLength);
 }
 
@@ -50,8 +49,7 @@ bool present(const std::string& value) { return !value.empty() && !value.starts_
 
 // The value of an integer text, or nothing when the text is a number beyond the 16-bit range
 // (the conversion then stops at a digit). Other texts that do not convert count as 0.
-std::optional<std::int16_t> integerOf(const std::string& text)
-{
+std::optional<std::int16_t> integerOf(const std::string& text) {
     const IntConversion read = textToInt(text);
     if (read.errorPosition == 0) return read.value;
     const auto stop = static_cast<std::size_t>(read.errorPosition - 1);
@@ -62,8 +60,7 @@ std::optional<std::int16_t> integerOf(const std::string& text)
 }  // namespace
 
 SettingsFileStatus readSettings(const platform::Profiles& profiles, const MessageOwner& owner, Settings& settings,
-                                PrintSettings& print)
-{
+                                PrintSettings& print) {
     if (profiles.privateFile(settingsFileName) == platform::ProfileFile::Unreadable) {
         owner.show(messages::badSettingsFile);
         return SettingsFileStatus::unreadable;
@@ -96,8 +93,8 @@ SettingsFileStatus readSettings(const platform::Profiles& profiles, const Messag
     return SettingsFileStatus::read;
 }
 
-platform::ProfileStatus writeSettings(platform::Profiles& profiles, const Settings& settings, const PrintSettings& print)
-{
+platform::ProfileStatus writeSettings(platform::Profiles& profiles, const Settings& settings,
+                                      const PrintSettings& print) {
     const auto write = [&](std::string_view key, const std::string& text) {
         return profiles.writePrivate(settingsFileName, settingsSection, key, text) == platform::ProfileStatus::Written;
     };
@@ -111,14 +108,12 @@ platform::ProfileStatus writeSettings(platform::Profiles& profiles, const Settin
 }
 
 void offerToSaveSettings(const MessageOwner& owner, std::string_view question, platform::Profiles& profiles,
-                         const Settings& settings, const PrintSettings& print)
-{
+                         const Settings& settings, const PrintSettings& print) {
     if (owner.show(messages::saveSettings, question) != platform::Answer::Yes) return;
     if (writeSettings(profiles, settings, print) == platform::ProfileStatus::Failed) owner.show(messages::saveFailed);
 }
 
-SettingsReader settingsFileReader(const platform::Profiles& profiles, const MessageOwner& owner)
-{
+SettingsReader settingsFileReader(const platform::Profiles& profiles, const MessageOwner& owner) {
     return [&profiles, owner](Settings& settings, PrintSettings& print) {
         return readSettings(profiles, owner, settings, print) == SettingsFileStatus::read;
     };

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "input/messages.h"
-#include "input/settings.h"
+#include "model/settings.h"
 #include "platform/profile.h"
 
 namespace lumora {

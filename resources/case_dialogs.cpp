@@ -11,36 +11,39 @@ using platform::DialogTemplate;
 // Room for labels of two lines.
 constexpr Column caseColumn{6, 98, 106, 50, 16, 1};
 
-constexpr auto case1 = join(fieldRows(std::array<Field, 3>{{{101, "Size Parameter"},
-                                                            {102, "Real refractive index (m)"},
-                                                            {103, "Imaginary refractive index (k)"}}},
-                                      caseColumn, 8, 20),
-                            buttonRow(okCancelHelp, 165, 72));
+constexpr auto case1 =
+    join(fieldRows(std::array<Field, 3>{{{control::sizeParameter::x, "Size Parameter"},
+                                         {control::sizeParameter::m, "Real refractive index (m)"},
+                                         {control::sizeParameter::k, "Imaginary refractive index (k)"}}},
+                   caseColumn, 8, 20),
+         buttonRow(okCancelHelp, 165, 72));
 
-constexpr auto case2 = join(fieldRows(std::array<Field, 4>{{{101, "Radius (any units)"},
-                                                            {102, "Wavelength (same units)"},
-                                                            {103, "Real refractive index (m)"},
-                                                            {104, "Imaginary refractive index (k)"}}},
+constexpr auto case2 = join(fieldRows(std::array<Field, 4>{{{control::radius::r, "Radius (any units)"},
+                                                            {control::radius::wavelength, "Wavelength (same units)"},
+                                                            {control::radius::m, "Real refractive index (m)"},
+                                                            {control::radius::k, "Imaginary refractive index (k)"}}},
                                       caseColumn, 5, 17),
                             buttonRow(okCancelHelp, 159, 74));
 
-constexpr auto case3 = join(fieldRows(std::array<Field, 5>{{{101, "Minimum Mie-Size (Xmin)"},
-                                                            {102, "Maximum Mie-Size (Xmax)"},
-                                                            {103, "Mie-Size Increment (DX))"},
-                                                            {104, "Real refractive index (m)"},
-                                                            {105, "Imaginary refractive index (k)"}}},
-                                      caseColumn, 6, 18),
-                            buttonRow(okCancelHelp, 158, 98));
+constexpr auto case3 =
+    join(fieldRows(std::array<Field, 5>{{{control::sizeParameterRange::xMin, "Minimum Mie-Size (Xmin)"},
+                                         {control::sizeParameterRange::xMax, "Maximum Mie-Size (Xmax)"},
+                                         {control::sizeParameterRange::dx, "Mie-Size Increment (DX))"},
+                                         {control::sizeParameterRange::m, "Real refractive index (m)"},
+                                         {control::sizeParameterRange::k, "Imaginary refractive index (k)"}}},
+                   caseColumn, 6, 18),
+         buttonRow(okCancelHelp, 158, 98));
 
-constexpr auto case4 = join(fieldRows(std::array<Field, 6>{{{101, "Minimum Radius (Rmin)"},
-                                                            {102, "Maximum Radius (Rmax)"},
-                                                            {103, "Radius Increment (DR))"},
-                                                            {104, "Wavelength"},
-                                                            {105, "Real refractive index (m)"},
-                                                            {106, "Imaginary refractive index (k)"}}},
-                                      caseColumn, 6, 18),
-                            label("NOTE: radii and wavelength must have the same units.", {6, 114, 146, 16}),
-                            buttonRow(okCancelHelp, 158, 133));
+constexpr auto case4 =
+    join(fieldRows(std::array<Field, 6>{{{control::radiusRange::rMin, "Minimum Radius (Rmin)"},
+                                         {control::radiusRange::rMax, "Maximum Radius (Rmax)"},
+                                         {control::radiusRange::dr, "Radius Increment (DR))"},
+                                         {control::radiusRange::wavelength, "Wavelength"},
+                                         {control::radiusRange::m, "Real refractive index (m)"},
+                                         {control::radiusRange::k, "Imaginary refractive index (k)"}}},
+                   caseColumn, 6, 18),
+         label("NOTE: radii and wavelength must have the same units.", {6, 114, 146, 16}),
+         buttonRow(okCancelHelp, 158, 133));
 
 constexpr std::array all{
     DialogTemplate{"CASE_1", "Data Entry for Single Mie-Size Case", 165, 92, case1},

@@ -17,28 +17,31 @@ constexpr Column ownColumn{4, 34, 38, 40};
 constexpr Column commonColumn{84, 64, 150, 42};
 constexpr Column singleColumn{6, 80, 90, 48};
 
-// The integration range, 101 and 102.
+// The integration range.
 constexpr auto rangeFields(const Column& column, int y) {
-    return join(fieldRow({101, "R-MIN"}, column, y), fieldRow({102, "R-MAX"}, column, y + 14));
+    return join(fieldRow({control::distribution::rMin, "R-MIN"}, column, y),
+                fieldRow({control::distribution::rMax, "R-MAX"}, column, y + 14));
 }
 
-// NHALV and the exit tolerance, 103 and 104.
+// NHALV and the exit tolerance.
 constexpr auto controlFields(const Column& column, int y) {
-    return join(fieldRow({103, "NHALV"}, column, y), fieldRow({104, "Exit tolerance"}, column, y + 14),
+    return join(fieldRow({control::distribution::nhalv, "NHALV"}, column, y),
+                fieldRow({control::distribution::delta, "Exit tolerance"}, column, y + 14),
                 label("(\"delta\")", {column.labelX, y + 26, column.labelWidth, 8}));
 }
 
-// The concentration, 108: its label across the column, its unit below it beside the field.
+// The concentration: its label across the column, its unit below it beside the field.
 constexpr auto densityField(const Column& column, int y, std::string_view name, std::string_view unit) {
     return join(label(name, {column.labelX, y, column.editX + column.editWidth - column.labelX, 8}),
                 label(unit, {column.labelX, y + 10, column.labelWidth, 8}),
-                edit(108, {column.editX, y + 8, column.editWidth, editHeight}));
+                edit(control::distribution::numberDensity, {column.editX, y + 8, column.editWidth, editHeight}));
 }
 
-// The wavelength and the refractive index, 105 to 107.
+// The wavelength and the refractive index.
 constexpr auto opticsFields(const Column& column, int y) {
-    constexpr std::array<Field, 3> optics{
-        {{105, "Wavelength (um)"}, {106, "Real Index (m)"}, {107, "Imag. Index (k)"}}};
+    constexpr std::array<Field, 3> optics{{{control::distribution::wavelength, "Wavelength (um)"},
+                                           {control::distribution::m, "Real Index (m)"},
+                                           {control::distribution::k, "Imag. Index (k)"}}};
     return fieldRows(optics, column, y, 14);
 }
 
@@ -58,21 +61,30 @@ constexpr auto ownFields(const std::array<Field, N>& fields) {
     return fieldRows(fields, ownColumn, 8, 18);
 }
 
-constexpr auto logNormal =
-    join(ownFields(std::array<Field, 2>{{{110, "R-BAR"}, {111, "SIGMA"}}}), commonWithNumberDensity);
+constexpr auto logNormal = join(
+    ownFields(std::array<Field, 2>{{{control::distribution::rBar, "R-BAR"}, {control::distribution::sigma, "SIGMA"}}}),
+    commonWithNumberDensity);
 constexpr auto doubleExponential =
-    join(ownFields(std::array<Field, 3>{{{110, "A"}, {111, "B"}, {112, "Q"}}}), commonWithNumberDensity);
-constexpr auto powerLaw = join(ownFields(std::array<Field, 1>{{{111, "exponent"}}}), commonWithNumberDensity);
-constexpr std::array<Field, 3> gammaFields{{{110, "Rc"}, {111, "ALPHA"}, {112, "GAMMA"}}};
+    join(ownFields(std::array<Field, 3>{
+             {{control::distribution::a, "A"}, {control::distribution::b, "B"}, {control::distribution::q, "Q"}}}),
+         commonWithNumberDensity);
+constexpr auto powerLaw =
+    join(ownFields(std::array<Field, 1>{{{control::distribution::exponent, "exponent"}}}), commonWithNumberDensity);
+constexpr std::array<Field, 3> gammaFields{{{control::distribution::rc, "Rc"},
+                                            {control::distribution::alpha, "ALPHA"},
+                                            {control::distribution::gamma, "GAMMA"}}};
 constexpr auto modifiedGamma = join(ownFields(gammaFields), commonWithNumberDensity);
 constexpr auto gammaFog = join(ownFields(gammaFields), commonFields("Liq. Water Content", "(g / cubic meter)"));
-constexpr auto hybrid =
-    join(ownFields(std::array<Field, 3>{{{110, "R-BAR"}, {111, "SIGMA"}, {112, "PWR"}}}), commonWithNumberDensity);
+constexpr auto hybrid = join(ownFields(std::array<Field, 3>{{{control::distribution::rBar, "R-BAR"},
+                                                             {control::distribution::sigma, "SIGMA"},
+                                                             {control::distribution::pwr, "PWR"}}}),
+                             commonWithNumberDensity);
 
 // The rain model computes its range and its number density, so it asks for neither.
-constexpr auto rain = join(fieldRow({110, "Rainrate (mm/hr)"}, singleColumn, 6), etchedLine({4, 22, 136, 1}),
-                           controlFields(singleColumn, 27), etchedLine({4, 65, 136, 1}), opticsFields(singleColumn, 70),
-                           etchedLine({4, 114, 136, 1}), buttonRow(okCancelHelp, narrowWidth, 124));
+constexpr auto rain =
+    join(fieldRow({control::distribution::rainRate, "Rainrate (mm/hr)"}, singleColumn, 6), etchedLine({4, 22, 136, 1}),
+         controlFields(singleColumn, 27), etchedLine({4, 65, 136, 1}), opticsFields(singleColumn, 70),
+         etchedLine({4, 114, 136, 1}), buttonRow(okCancelHelp, narrowWidth, 124));
 
 constexpr std::array all{
     DialogTemplate{"ID_1", "Log-Normal Distribution Data Entry", wideWidth, height, logNormal},

@@ -87,7 +87,9 @@ constexpr std::array<ControlTemplate, N> buttonRow(const std::array<Field, N>& b
     std::array<ControlTemplate, N> row{};
     for (std::size_t i = 0; i < N; ++i) {
         int x = (dialogWidth - rowWidth) / 2 + static_cast<int>(i) * (buttonWidth + buttonGap);
-        row[i] = {i == 0 ? ControlKind::DefaultButton : ControlKind::Button, buttons[i].id, buttons[i].label,
+        row[i] = {i == 0 ? ControlKind::DefaultButton : ControlKind::Button,
+                  buttons[i].id,
+                  buttons[i].label,
                   {x, y, buttonWidth, buttonHeight}};
     }
     return row;
@@ -98,7 +100,9 @@ template <std::size_t N>
 constexpr std::array<ControlTemplate, N> buttonColumn(const std::array<Field, N>& buttons, int x, int top, int pitch) {
     std::array<ControlTemplate, N> column{};
     for (std::size_t i = 0; i < N; ++i)
-        column[i] = {i == 0 ? ControlKind::DefaultButton : ControlKind::Button, buttons[i].id, buttons[i].label,
+        column[i] = {i == 0 ? ControlKind::DefaultButton : ControlKind::Button,
+                     buttons[i].id,
+                     buttons[i].label,
                      {x, top + static_cast<int>(i) * pitch, buttonWidth, buttonHeight}};
     return column;
 }
@@ -108,8 +112,7 @@ template <std::size_t N>
 constexpr std::array<ControlTemplate, N> textLines(const std::array<std::string_view, N>& lines, int x, int top,
                                                    int width, int pitch) {
     std::array<ControlTemplate, N> texts{};
-    for (std::size_t i = 0; i < N; ++i)
-        texts[i] = label(lines[i], {x, top + static_cast<int>(i) * pitch, width, 8})[0];
+    for (std::size_t i = 0; i < N; ++i) texts[i] = label(lines[i], {x, top + static_cast<int>(i) * pitch, width, 8})[0];
     return texts;
 }
 

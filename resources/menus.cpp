@@ -17,12 +17,9 @@ constexpr MenuEntry popup(std::string_view text, std::span<const MenuEntry> entr
 }
 
 constexpr std::array fileEntries{
-    item("&New", command::fileNew),
-    item("&Save", command::fileSave),
-    item("Save &as...", command::fileSaveAs),
-    separator(),
-    item("&Print...", command::filePrint),
-    separator(),
+    item("&New", command::fileNew),           item("&Save", command::fileSave),
+    item("Save &as...", command::fileSaveAs), separator(),
+    item("&Print...", command::filePrint),    separator(),
     item("E&xit", command::fileExit),
 };
 
@@ -63,14 +60,9 @@ constexpr std::array helpEntries{
 };
 
 constexpr std::array mainBar{
-    popup("&File", fileEntries),
-    popup("&Model", modelEntries),
-    item("&Options", command::options),
-    popup("&Graph", graphEntries),
-    item("R&eset", command::reset),
-    item("&Run", command::run),
-    item("&STOP!", command::stop),
-    popup("&Help", helpEntries, true),
+    popup("&File", fileEntries),   popup("&Model", modelEntries),     item("&Options", command::options),
+    popup("&Graph", graphEntries), item("R&eset", command::reset),    item("&Run", command::run),
+    item("&STOP!", command::stop), popup("&Help", helpEntries, true),
 };
 
 constexpr std::array graphPrintEntries{

@@ -11,10 +11,10 @@ LUMORA_BUILD_PACKAGES=(
 
 # What the tests need besides: GoogleTest and the JSON reader of the reference data; pdftotext
 # reads back the PDF files the printer tests write; the install test validates the desktop entry
-# and the AppStream metainfo.
+# and the AppStream metainfo; clang compiles the tree a second way.
 LUMORA_TEST_PACKAGES=(
   libgtest-dev libgmock-dev nlohmann-json3-dev poppler-utils
-  desktop-file-utils appstream
+  desktop-file-utils appstream clang
 )
 
 # What the benchmarks need besides.

@@ -5,8 +5,8 @@
 #include "shell/help_commands.h"
 #include "shell/main_window.h"
 #include "shell/results_printing.h"
+#include "shell/run_commands.h"
 #include "shell/save_command.h"
-#include "shell/session_commands.h"
 
 namespace lumora::shell {
 

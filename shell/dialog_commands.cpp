@@ -3,8 +3,8 @@
 #include <array>
 
 #include "input/model_dialogs.h"
-#include "input/model_table.h"
 #include "input/options_dialog.h"
+#include "model/model_table.h"
 #include "resources/ids.h"
 #include "shell/main_window.h"
 

@@ -1,10 +1,9 @@
 #include "shell/main_window.h"
 
-#include "driver/menu_state.h"
 #include "shell/commands.h"
 #include "shell/help_commands.h"
 #include "shell/messages.h"
-#include "shell/session_commands.h"
+#include "shell/run_commands.h"
 
 namespace lumora::shell {
 namespace {
@@ -39,13 +38,14 @@ MainWindow::MainWindow(platform::Services& services, ProgramState& state, std::u
     view_.setUpScroller(scroller());
     graphs_ = std::make_unique<Graphs>(GraphsContext{services, handle(), state.run, state.model, state.settings,
                                                      state.print, state.angles, view_.lineHeight()});
-    state_.run.offers = MenuOffers{};
     refreshMenus();
+    // What the main window starts afresh, with the values of the structs' definitions.
+    const Settings start;
     state_.run.counters = RunCounters{};
-    state_.settings.NANG = 37;
-    state_.settings.nangText = " 37";
-    state_.settings.crossSectionOption = false;
-    state_.model.selection.modelKind = ModelKind::none;
+    state_.settings.NANG = start.NANG;
+    state_.settings.nangText = start.nangText;
+    state_.settings.crossSectionOption = start.crossSectionOption;
+    state_.model.selection.modelKind = ModelSelection{}.modelKind;
     helpFilePath_ = helpFilePathFor(services.system.programPath());
 }
 
@@ -66,12 +66,14 @@ void MainWindow::paint(platform::Surface& surface, platform::Rect) { view_.paint
 
 void MainWindow::resized(platform::Size client) { view_.resized(client); }
 
-void MainWindow::keyDown(platform::Key key) { ResultsView::scrollForKey(key, scroller(), state_.run.counters.lineCount); }
+void MainWindow::keyDown(platform::Key key) {
+    ResultsView::scrollForKey(key, scroller(), state_.run.counters.lineCount);
+}
 
 bool MainWindow::canClose() { return closeAllowed(*this); }
 
 void MainWindow::refreshMenus() {
-    applyMenuState(*window_->menu(), menuStateFor(state_.run.offers, state_.model.selection.modelMenuPosition));
+    applyMenuState(*window_->menu(), menuStateFor(offers_, state_.model.selection.modelMenuPosition));
 }
 
 void MainWindow::endKeepingReport(int status) {

@@ -4,9 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "driver/program_state.h"
 #include "graphs/graphs.h"
 #include "platform/services.h"
-#include "shell/program_state.h"
+#include "shell/menu_state.h"
 #include "shell/report_file.h"
 #include "shell/results_view.h"
 
@@ -47,7 +48,8 @@ public:
     bool& dataChanged() { return dataChanged_; }
     const std::string& helpFilePath() const { return helpFilePath_; }
 
-    // Shows the menus as the program's state now asks for them.
+    // What the menus offer; refreshMenus() shows them as the offers and the model ask.
+    MenuOffers& menuOffers() { return offers_; }
     void refreshMenus();
 
     // Ends the program after the report file failed: the window goes, the report file stays on
@@ -62,6 +64,7 @@ private:
     ResultsView view_;
     std::unique_ptr<platform::Window> window_;
     std::unique_ptr<Graphs> graphs_;  // its windows are pop-ups of window_
+    MenuOffers offers_;
     bool dataChanged_ = false;
     std::string helpFilePath_;
     int exitStatus_ = 0;

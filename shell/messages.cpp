@@ -10,20 +10,28 @@ using platform::MessageIcon;
 using platform::WindowHandle;
 
 MessageBoxRequest warning(WindowHandle owner, std::string text, std::string caption) {
-    return {owner, std::move(text), std::move(caption), MessageButtons::Ok, MessageIcon::Exclamation,
-            DefaultButton::First};
+    return {
+        owner, std::move(text), std::move(caption), MessageButtons::Ok, MessageIcon::Exclamation, DefaultButton::First};
 }
 
 }  // namespace
 
 MessageBoxRequest saveQuestion(WindowHandle owner) {
-    return {owner, "Do you want to save?", "Data have changed!", MessageButtons::YesNoCancel, MessageIcon::Question,
+    return {owner,
+            "Do you want to save?",
+            "Data have changed!",
+            MessageButtons::YesNoCancel,
+            MessageIcon::Question,
             DefaultButton::First};
 }
 
 MessageBoxRequest overwriteQuestion(WindowHandle owner, std::string_view name) {
-    return {owner, "Overwrite file: " + std::string(name) + " ?", "* File Already Exists! *",
-            MessageButtons::YesNoCancel, MessageIcon::Question, DefaultButton::Second};
+    return {owner,
+            "Overwrite file: " + std::string(name) + " ?",
+            "* File Already Exists! *",
+            MessageButtons::YesNoCancel,
+            MessageIcon::Question,
+            DefaultButton::Second};
 }
 
 MessageBoxRequest saveFailed(WindowHandle owner, std::string_view name, std::string_view reason) {
@@ -34,17 +42,16 @@ MessageBoxRequest saveFailed(WindowHandle owner, std::string_view name, std::str
 }
 
 MessageBoxRequest saveOntoReport(WindowHandle owner, std::string_view name) {
-    return warning(owner,
-                   std::string(name) +
-                       " is the report file that holds the results themselves.\r\n\r\nPlease choose another name.",
-                   "Results Not Saved");
+    return warning(
+        owner,
+        std::string(name) + " is the report file that holds the results themselves.\r\n\r\nPlease choose another name.",
+        "Results Not Saved");
 }
 
 MessageBoxRequest earlierReportKept(WindowHandle owner, const std::filesystem::path& kept) {
-    return warning(owner,
-                   "An earlier Lumora ended without removing its report file. Its results are kept in\r\n" +
-                       kept.string(),
-                   "Earlier Report Kept");
+    return warning(
+        owner, "An earlier Lumora ended without removing its report file. Its results are kept in\r\n" + kept.string(),
+        "Earlier Report Kept");
 }
 
 MessageBoxRequest reportNotCreated(const std::filesystem::path& report, std::string_view reason) {

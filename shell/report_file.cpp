@@ -16,8 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int maxCopies = 99;        // lumora.tmp, lumora-2.tmp, ... lumora-99.tmp
-constexpr int attemptsPerName = 4;   // a name is tried again after a left-over was moved away
+constexpr int maxCopies = 99;       // lumora.tmp, lumora-2.tmp, ... lumora-99.tmp
+constexpr int attemptsPerName = 4;  // a name is tried again after a left-over was moved away
 
 std::string systemReason(int error) { return std::generic_category().message(error); }
 FileResult failure(int error) { return {FileStatus::failed, systemReason(error)}; }
@@ -59,10 +59,10 @@ FileResult writeAll(int descriptor, std::string_view text) {
 }
 
 enum class Claim {
-    taken,      // the file is ours, locked and empty
-    busy,       // another running program holds it
-    tryAgain,   // it was moved away or replaced meanwhile; the name is free to try again
-    failed,     // the system refused
+    taken,     // the file is ours, locked and empty
+    busy,      // another running program holds it
+    tryAgain,  // it was moved away or replaced meanwhile; the name is free to try again
+    failed,    // the system refused
 };
 
 struct ClaimResult {
@@ -79,7 +79,8 @@ ClaimResult claim(const fs::path& path, std::optional<fs::path>& recovered) {
         ::close(descriptor);
         return ClaimResult{claim, -1, error};
     };
-    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) return errno == EWOULDBLOCK ? give(Claim::busy) : give(Claim::failed, errno);
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0)
+        return errno == EWOULDBLOCK ? give(Claim::busy) : give(Claim::failed, errno);
     if (!names(descriptor, path)) return give(Claim::tryAgain);
     struct stat status {};
     if (::fstat(descriptor, &status) != 0) return give(Claim::failed, errno);

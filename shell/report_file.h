@@ -28,10 +28,10 @@ struct FileResult {
 class ReportFileOnDisk final : public ReportFile {
 public:
     struct Opening {
-        std::unique_ptr<ReportFileOnDisk> file;               // nullptr when no report file could be made
-        std::filesystem::path path;                     // the report file, or the one that failed
-        std::string reason;                             // why it failed
-        std::optional<std::filesystem::path> recovered; // where an earlier report was kept aside
+        std::unique_ptr<ReportFileOnDisk> file;          // nullptr when no report file could be made
+        std::filesystem::path path;                      // the report file, or the one that failed
+        std::string reason;                              // why it failed
+        std::optional<std::filesystem::path> recovered;  // where an earlier report was kept aside
     };
 
     // Makes an empty report file in `folder`. A non-empty file of the same name that no running

@@ -23,20 +23,17 @@ struct PrintPage {
     int linesOnPage = 0;  // line steps used on this page, heading included
 };
 
-void printLine(PrintPage& page, std::string_view text)
-{
+void printLine(PrintPage& page, std::string_view text) {
     page.printer.textOut({1, page.y}, text);
     page.y += page.lineStep;
 }
 
-void pageHeading(PrintPage& page)
-{
+void pageHeading(PrintPage& page) {
     for (std::string_view item : pageHeadingItems) printLine(page, item);
     page.linesOnPage = static_cast<int>(pageHeadingItems.size());
 }
 
-std::string printBuffer(std::string_view text)
-{
+std::string printBuffer(std::string_view text) {
     text.remove_suffix(std::min(lineEndLength, text.size()));
     std::string buffer(indent);
     buffer += text;
@@ -49,15 +46,13 @@ bool fourthCharacterBlank(std::string_view text) { return text.size() < 4 || tex
 
 // Pages end at blank lines near the bottom; a full page ends regardless, so that a long stretch
 // without blank lines is not drawn below the paper's edge.
-bool endsPage(const PrintPage& page, std::string_view text)
-{
+bool endsPage(const PrintPage& page, std::string_view text) {
     return (page.linesOnPage > pageBreakAfter && fourthCharacterBlank(text)) || page.linesOnPage >= pageLineSteps;
 }
 
 }  // namespace
 
-void printResults(const ReportLines& reportLines, const platform::Profiles& profiles, platform::Printers& printers)
-{
+void printResults(const ReportLines& reportLines, const platform::Profiles& profiles, platform::Printers& printers) {
     const auto printer = platform::findPrinter(profiles, printers);
     if (!printer) return;
     PrintPage page{*printer, printer->verticalResolution() / pageLineSteps};

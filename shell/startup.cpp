@@ -1,7 +1,7 @@
 #include "shell/startup.h"
 
-#include "input/init_model_data.h"
 #include "input/settings_file.h"
+#include "model/init_model_data.h"
 #include "shell/messages.h"
 
 namespace lumora::shell {

@@ -128,9 +128,9 @@ std::unique_ptr<PrinterContext> QtPrinters::open(const PrinterDescription& print
     }
     if (!printer.port.empty()) return printerContextOn(pdfPrinter(printer.port));
     std::filesystem::path file = unusedPrintFile(pdfFolder_);
-    return std::make_unique<QtPrinterContext>(
-        pdfPrinter(file.string()),
-        [&boxes = boxes_, file](bool written) { boxes.show(printedToFileMessage(file, written)); });
+    return std::make_unique<QtPrinterContext>(pdfPrinter(file.string()), [&boxes = boxes_, file](bool written) {
+        boxes.show(printedToFileMessage(file, written));
+    });
 }
 
 std::string describeDefaultPrinter() {

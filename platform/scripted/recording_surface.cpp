@@ -25,36 +25,36 @@ std::vector<std::string> RecordingSurface::textStrings() const {
 
 void RecordingSurface::selectFont(Font font) {
     font_ = font;
-    operations_.emplace_back(std::in_place_type<FontOp>, font);
+    operations_.emplace_back(FontOp{font});
 }
 
 FontMetrics RecordingSurface::fontMetrics() const { return font_ == Font::FixedPitch ? fixedPitch_ : defaultFont_; }
 
 void RecordingSurface::textOut(Point leftTop, std::string_view text) {
-    operations_.emplace_back(std::in_place_type<TextOp>, leftTop, std::string(text), font_);
+    operations_.emplace_back(TextOp{leftTop, std::string(text), font_});
 }
 
 void RecordingSurface::selectPen(const Pen& pen) {
     pen_ = pen;
-    operations_.emplace_back(std::in_place_type<PenOp>, pen);
+    operations_.emplace_back(PenOp{pen});
 }
 
 void RecordingSurface::moveTo(Point to) {
     current_ = to;
-    operations_.emplace_back(std::in_place_type<MoveOp>, to);
+    operations_.emplace_back(MoveOp{to});
 }
 
 void RecordingSurface::lineTo(Point to) {
-    operations_.emplace_back(std::in_place_type<LineOp>, current_, to, pen_);
+    operations_.emplace_back(LineOp{current_, to, pen_});
     current_ = to;
 }
 
 void RecordingSurface::copyFrom(const Surface& from, Rect source, Point to) {
-    operations_.emplace_back(std::in_place_type<CopyOp>, &from, source, to);
+    operations_.emplace_back(CopyOp{&from, source, to});
 }
 
 void RecordingSurface::stretchFrom(const Surface& from, Rect source, Rect target) {
-    operations_.emplace_back(std::in_place_type<StretchOp>, &from, source, target);
+    operations_.emplace_back(StretchOp{&from, source, target});
 }
 
 std::unique_ptr<MemorySurface> RecordingSurface::createMemorySurface(Size size) const {

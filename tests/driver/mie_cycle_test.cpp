@@ -7,7 +7,7 @@
 #include <numbers>
 
 #include "driver/mie_cycle.h"
-#include "input/angle_grid.h"
+#include "model/angle_grid.h"
 #include "platform/message_pump.h"
 
 namespace lumora::testing {
@@ -42,7 +42,7 @@ struct Cycle {
     std::int16_t NCHECK;
     std::int16_t IERR = -1;
     float X = 0, M = 0, K = 0;
-    Efficiencies q;
+    ScatteringResults q;
 };
 
 TEST(MieCycle, SlicingChangesNoBitOfTheResults)
@@ -55,10 +55,10 @@ TEST(MieCycle, SlicingChangesNoBitOfTheResults)
     EXPECT_GT(default20.pump.calls, 2);
     EXPECT_GT(single.pump.calls, default20.pump.calls);
     for (const Cycle* c : {&default20, &single}) {
-        EXPECT_EQ(c->q.QEXT, whole.q.QEXT);
-        EXPECT_EQ(c->q.QSCA, whole.q.QSCA);
-        EXPECT_EQ(c->q.QBAK, whole.q.QBAK);
-        EXPECT_EQ(c->q.QABS, whole.q.QABS);
+        EXPECT_EQ(c->q.ext, whole.q.ext);
+        EXPECT_EQ(c->q.sca, whole.q.sca);
+        EXPECT_EQ(c->q.bak, whole.q.bak);
+        EXPECT_EQ(c->q.abs, whole.q.abs);
         EXPECT_EQ(c->grid.PFN, whole.grid.PFN);
         EXPECT_EQ(c->grid.I1, whole.grid.I1);
         EXPECT_EQ(c->grid.I2, whole.grid.I2);
@@ -92,8 +92,8 @@ TEST(MieCycle, TheAbsorptionResidueOfAClearSphereIsZero)
     for (float x : {0.5f, 5.0f, 50.0f}) {
         Cycle c(0, 20);
         c.run(x, 1.33f, 0.0f);
-        EXPECT_EQ(c.q.QABS, 0.0f) << x;
-        EXPECT_GT(c.q.QEXT, 0.0f);
+        EXPECT_EQ(c.q.abs, 0.0f) << x;
+        EXPECT_GT(c.q.ext, 0.0f);
     }
 }
 
@@ -101,7 +101,7 @@ TEST(NormaliseAngular, ThePhaseFunctionIntegratesToOneOverTheSphere)
 {
     Cycle c(181, 20);
     c.run(3.0f, 1.5f, 0.0f);
-    normaliseAngular(c.grid, c.NANG, c.q.QSCA, c.X);
+    normaliseAngular(c.grid, c.NANG, c.q.sca, c.X);
     // Simpson's rule in theta on the 1-degree grid: 2 pi times the integral of PFN sin(theta).
     const double h = std::numbers::pi / 180;
     double sum = 0;

@@ -4,7 +4,7 @@
 
 #include "driver/report_pieces.h"
 #include "driver/run_messages.h"
-#include "input/init_model_data.h"
+#include "model/init_model_data.h"
 #include "layouts.h"
 
 namespace lumora::testing {
@@ -25,7 +25,7 @@ RunValues valuesOf(float wavelength, float M, float K)
 
 // QEXT 2, QSCA -0.000123456 (a negative value keeps its 10 characters), QBAK 9.9996 (rounds up
 // to the next power of ten), QABS 0.
-const Efficiencies q{2.0f, -0.000123456f, 9.9996f, 0.0f};
+const ScatteringResults q{.ext = 2.0f, .sca = -0.000123456f, .abs = 0.0f, .bak = 9.9996f};
 const std::string results = " 2.000E+00-1.235E-04 0.000E+00 1.000E+01";
 
 TEST(ReportPieces, FileRows)
@@ -157,7 +157,7 @@ TEST_F(DistributionHeaderBlock, EveryModelsParameterLine)
 TEST(RunMessages, TextsAndCaptions)
 {
     const platform::WindowHandle owner{7};
-    const auto result = distributionResultBox(owner, {1.0f, 0.5f, 0.25f, 0.5f}, 17, "Power Law Model");
+    const auto result = distributionResultBox(owner, {.ext = 1.0f, .sca = 0.5f, .abs = 0.5f, .bak = 0.25f}, 17, "Power Law Model");
     EXPECT_EQ(result.text,
               "Cross sections in square cm:\r\n\r\nC(ext) =  1.000E+00\r\n C(sca) =  5.000E-01\r\n"
               " C(abs) =  5.000E-01\r\n C(bak) =  2.500E-01\r\n\r\n    17  radii were used.");

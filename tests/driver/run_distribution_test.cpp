@@ -346,7 +346,7 @@ TEST(DistributionRun, LogNormalWithItsAutomaticRangeFromZero)
     Model model = defaultModel(rows::logNormal);
     model.rMin = model.rMax = " 1.000E+00";
     checkRun(h, model);
-    EXPECT_TRUE(std::isfinite(h.data.values.results.QEXT));
+    EXPECT_TRUE(std::isfinite(h.data.values.results.ext));
 }
 
 TEST(DistributionRun, StopDuringTheFourthLevelZeroesTheResults)
@@ -364,11 +364,11 @@ TEST(DistributionRun, StopDuringTheFourthLevelZeroesTheResults)
     EXPECT_EQ(h.run(), RunOutcome::stopped);
     EXPECT_EQ(h.pumpCalls(), 19);
     EXPECT_EQ(h.ui.messageBoxes.shown().size(), 1u) << "only the question, no warning";
-    const Efficiencies& q = h.data.values.results;
-    EXPECT_EQ(q.QEXT, 0.0f);
-    EXPECT_EQ(q.QSCA, 0.0f);
-    EXPECT_EQ(q.QABS, 0.0f);
-    EXPECT_EQ(q.QBAK, 0.0f);
+    const ScatteringResults& q = h.data.values.results;
+    EXPECT_EQ(q.ext, 0.0f);
+    EXPECT_EQ(q.sca, 0.0f);
+    EXPECT_EQ(q.abs, 0.0f);
+    EXPECT_EQ(q.bak, 0.0f);
     for (int j = 0; j < 37; ++j) EXPECT_EQ(h.angles.PFN[static_cast<std::size_t>(j)], 0.0f) << j;
     EXPECT_GT(h.angles.I1[0], 0.0f) << "I1 and I2 keep the last Mie step's values";
     EXPECT_TRUE(h.file.bytes.empty());
@@ -415,7 +415,7 @@ TEST(DistributionRun, FogCrossSectionsScaleWithTheWaterContent)
         h.choose(rows::modifiedGammaFog);
         h.ui.messageBoxes.answer(Answer::Ok);
         ASSERT_EQ(h.run(), RunOutcome::completed);
-        extinction[i] = h.data.values.results.QEXT;
+        extinction[i] = h.data.values.results.ext;
     }
     EXPECT_NEAR(extinction[1] / extinction[0], 0.1 / 0.15, 1e-6);
 }

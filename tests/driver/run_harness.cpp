@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "driver/distribution_setup.h"
-#include "driver/menu_state.h"
+#include "model/distribution_setup.h"
+#include "shell/menu_state.h"
 #include "expected_text.h"
-#include "input/init_model_data.h"
+#include "model/init_model_data.h"
 #include "resources/catalog.h"
 #include "resources/ids.h"
 
@@ -26,6 +26,33 @@ void MainWindowStub::command(platform::CommandId id)
         askToAbortRun(harness_.data.flags, harness_.ui.messageBoxes, harness_.window->handle());
 }
 
+void RunListenerStub::runStarted()
+{
+    offers = {.runActive = true};
+    showMenus();
+}
+
+void RunListenerStub::runDeclined()
+{
+    ++harness_.resets;
+    harness_.lines.clear();
+    harness_.data.counters = {};
+    harness_.dataChanged = false;
+    harness_.data.flags.sizeGraphReady = false;
+    harness_.data.flags.phaseGraphReady = false;
+}
+
+void RunListenerStub::runEnded(GraphOffers graphs)
+{
+    offers = {.report = true, .sizeGraphs = graphs.sizeGraphs, .phaseGraph = graphs.phaseGraph};
+    showMenus();
+}
+
+void RunListenerStub::showMenus()
+{
+    applyMenuState(*harness_.window->menu(), menuStateFor(offers, harness_.model.selection.modelMenuPosition));
+}
+
 RunHarness::RunHarness() : ui(resources::catalog(), folder.path())
 {
     platform::WindowAttributes attributes{"* Lumora 4.2 *", {50, 50}, {560, 400}, "LUMORA_1", "LUMORA_1", {}, true, true};
@@ -34,29 +61,19 @@ RunHarness::RunHarness() : ui(resources::catalog(), folder.path())
     scroller.setUnits(8, 16);
     scroller.setRanges(80, 200);
     // The main window's construction: the graph, save and print items grayed.
-    applyMenuState(*window->menu(), menuStateFor(data.offers, model.selection.modelMenuPosition));
+    listener.showMenus();
     window->show();
     initModelData(model, settings, print, angles, [](Settings&, PrintSettings&) { return false; });
 }
 
 RunOutcome RunHarness::run()
 {
-    RunContext context{model,
-                       settings,
-                       angles,
-                       data,
+    RunContext context{state,
                        lines,
                        file,
                        dataChanged,
                        viewPageLines,
-                       [this] {
-                           ++resets;
-                           lines.clear();
-                           data.counters = {};
-                           dataChanged = false;
-                           data.flags.sizeGraphReady = false;
-                           data.flags.phaseGraphReady = false;
-                       },
+                       listener,
                        *window,
                        ui.messageBoxes,
                        ui.pump};

@@ -11,14 +11,16 @@
 #include <vector>
 
 #include "driver/report_file.h"
+#include "driver/program_state.h"
 #include "driver/report_lines.h"
 #include "driver/run_command.h"
 #include "driver/run_data.h"
-#include "input/angle_grid.h"
-#include "input/model_data.h"
-#include "input/settings.h"
+#include "model/angle_grid.h"
+#include "model/model_data.h"
+#include "model/settings.h"
 #include "platform/scripted/scripted_platform.h"
 #include "platform/scripted/temporary_folder.h"
+#include "shell/menu_state.h"
 #include "reference.h"
 
 namespace lumora::testing {
@@ -46,6 +48,22 @@ public:
 
     std::vector<platform::CommandId> commands;
     int paints = 0;
+
+private:
+    RunHarness& harness_;
+};
+
+// The main window's part in a run: its menus as the run holds and releases them, and a Reset
+// that clears the view, the counters and the graph flags.
+class RunListenerStub final : public RunListener {
+public:
+    explicit RunListenerStub(RunHarness& harness) : harness_(harness) {}
+    void runStarted() override;
+    void runDeclined() override;
+    void runEnded(GraphOffers graphs) override;
+    void showMenus();
+
+    MenuOffers offers;
 
 private:
     RunHarness& harness_;
@@ -84,13 +102,15 @@ public:
     platform::scripted::TemporaryFolder folder;
     platform::scripted::ScriptedPlatform ui;
     MainWindowStub handler{*this};
+    RunListenerStub listener{*this};
     std::unique_ptr<platform::Window> window;
 
-    ModelData model;
-    Settings settings;
-    PrintSettings print;
-    AngularArrays angles;
-    RunData data;
+    ProgramState state;
+    ModelData& model = state.model;
+    Settings& settings = state.settings;
+    PrintSettings& print = state.print;
+    AngularArrays& angles = state.angles;
+    RunData& data = state.run;
     ReportLines lines;
     MemoryReportFile file;
     bool dataChanged = false;

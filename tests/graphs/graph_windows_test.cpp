@@ -37,7 +37,7 @@ TEST_F(GraphWindows, SizeGraphsNeedAStoredSeriesOfTwoSizesOrMore)
     EXPECT_EQ(ui.messageBoxes.shown()[0].caption, "Cannot Draw Graph of Q or C vs sizes");
     EXPECT_EQ(ui.messageBoxes.shown()[0].owner, mainWindow->handle());
     EXPECT_EQ(graphWindow(), nullptr);
-    EXPECT_FALSE(run.flags.graphOpen);
+    EXPECT_FALSE(graphs.graphOpen());
 }
 
 TEST_F(GraphWindows, AQuantityCommandOpensTheSizeGraphOnce)
@@ -57,7 +57,7 @@ TEST_F(GraphWindows, AQuantityCommandOpensTheSizeGraphOnce)
     EXPECT_TRUE(window->shown());
 
     ui.windows.paintInvalid();
-    EXPECT_TRUE(run.flags.graphOpen);
+    EXPECT_TRUE(graphs.graphOpen());
     EXPECT_EQ(textAt(lastDrawing(*pictureOf(*window)).texts(), {54, 16}), "Q(sca)");
 
     // While it is open, quantity commands only change what its next repaint shows, and the phase
@@ -103,7 +103,7 @@ TEST_F(GraphWindows, ClosingEndsThePictureAndLetsTheNextCommandOpenAWindow)
     ui.windows.paintInvalid();
     close(*graphWindow());
     EXPECT_EQ(graphWindow(), nullptr);
-    EXPECT_FALSE(run.flags.graphOpen);
+    EXPECT_FALSE(graphs.graphOpen());
 
     ui.messageBoxes.expect("BitMap Not Found", Answer::Ok);
     storeIntensities();
@@ -179,14 +179,14 @@ TEST_F(GraphWindows, ResetKeepsTheWindowButClearsTheFlagsAndTheSizeGraphsPicture
     const RecordingSurface* before = pictureOf(window);
 
     graphs.reset();
-    EXPECT_FALSE(run.flags.graphOpen);
+    EXPECT_FALSE(graphs.graphOpen());
     EXPECT_FALSE(run.flags.sizeGraphReady);
     EXPECT_FALSE(run.flags.phaseGraphReady);
     EXPECT_TRUE(window.exists());
     window.invalidate(platform::Erase::Yes);
     ui.windows.paintInvalid();
     EXPECT_NE(pictureOf(window), before) << "a new picture";
-    EXPECT_TRUE(run.flags.graphOpen) << "set again by the paint";
+    EXPECT_TRUE(graphs.graphOpen()) << "set again by the paint";
 }
 
 TEST_F(GraphWindows, TheGraphsCloseTheirWindowsWhenTheyGoAndWithTheMainWindow)
@@ -204,7 +204,7 @@ TEST_F(GraphWindows, TheGraphsCloseTheirWindowsWhenTheyGoAndWithTheMainWindow)
     ui.windows.paintInvalid();
     mainWindow->destroy();
     EXPECT_EQ(windowCount(), 0u);
-    EXPECT_FALSE(run.flags.graphOpen);
+    EXPECT_FALSE(graphs.graphOpen());
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "graphs/graphs.h"
-#include "input/model_table.h"
+#include "model/model_table.h"
 #include "platform/scripted/scripted_platform.h"
 #include "platform/scripted/temporary_folder.h"
 #include "resources/catalog.h"

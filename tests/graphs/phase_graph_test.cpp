@@ -8,7 +8,7 @@
 
 #include "graphs/phase_graph.h"
 #include "graphs_fixture.h"
-#include "input/number_text.h"
+#include "model/number_text.h"
 
 namespace lumora::testing {
 namespace {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "input/model_dialogs.h"
-#include "input/model_table.h"
+#include "model/model_table.h"
 #include "platform/scripted/scripted_platform.h"
 #include "platform/scripted/temporary_folder.h"
 #include "resources/catalog.h"

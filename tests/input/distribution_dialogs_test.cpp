@@ -5,7 +5,7 @@
 #include <map>
 
 #include "dialog_fixture.h"
-#include "input/number_text.h"
+#include "model/number_text.h"
 
 namespace lumora::testing {
 namespace {

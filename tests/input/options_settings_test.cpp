@@ -7,7 +7,7 @@
 #include <iterator>
 
 #include "dialog_fixture.h"
-#include "input/init_model_data.h"
+#include "model/init_model_data.h"
 #include "input/options_dialog.h"
 #include "input/settings_file.h"
 #include "platform/scripted/odd_files.h"

@@ -1,7 +1,7 @@
 #include <array>
 #include <cstdint>
 
-#include "input/model_table.h"
+#include "model/model_table.h"
 #include "shell/help_commands.h"
 #include "shell_fixture.h"
 
@@ -210,7 +210,7 @@ TEST_F(ShellTest, TheGraphMenuOpensGraphWindowsThatResetAndExitLeaveSafely) {
     ASSERT_NE(graph, nullptr);
     EXPECT_EQ(graph->attributes().caption, "lumora Graphs");
     EXPECT_EQ(graph->attributes().parent, mainHandle());
-    EXPECT_TRUE(state.run.flags.graphOpen);
+    EXPECT_TRUE(main->graphs().graphOpen());
 
     choose(command::graphPhaseFunction);  // one graph window at a time
     loop();
@@ -218,7 +218,7 @@ TEST_F(ShellTest, TheGraphMenuOpensGraphWindowsThatResetAndExitLeaveSafely) {
 
     choose(command::reset);
     loop();
-    EXPECT_FALSE(state.run.flags.graphOpen || state.run.flags.sizeGraphReady || state.run.flags.phaseGraphReady);
+    EXPECT_FALSE(main->graphs().graphOpen() || state.run.flags.sizeGraphReady || state.run.flags.phaseGraphReady);
     EXPECT_EQ(picture(menu()), afterStartUp);
 
     choose(command::fileExit);

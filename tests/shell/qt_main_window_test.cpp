@@ -10,7 +10,7 @@
 #include <QMenuBar>
 #include <QScrollBar>
 
-#include "input/model_table.h"
+#include "model/model_table.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/scripted/temporary_folder.h"
 #include "resources/catalog.h"
@@ -181,7 +181,7 @@ TEST_F(QtMainWindowTest, AMessageFromInsideAGraphsPaintIsAnsweredAndTheWindowLiv
     while (boxes == 0 && waited.elapsed() < 5000) QApplication::processEvents(QEventLoop::AllEvents, 50);
     for (int i = 0; i < 10; ++i) QApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_EQ(boxes, 1) << "shown once, not again on the repaints the box causes";
-    EXPECT_TRUE(state.run.flags.graphOpen);
+    EXPECT_TRUE(main->graphs().graphOpen());
     EXPECT_TRUE(main->window().exists());
 }
 

@@ -1,6 +1,6 @@
 #include <optional>
 
-#include "input/model_table.h"
+#include "model/model_table.h"
 #include "shell_fixture.h"
 
 namespace lumora::shell::test {
@@ -16,7 +16,7 @@ struct SavingTest : ShellTest {
     void finishedRun(const std::string& text) {
         ASSERT_EQ(main->reportFile().append(text), std::nullopt);
         main->dataChanged() = true;
-        state.run.offers.report = true;
+        main->menuOffers().report = true;
         main->refreshMenus();
     }
     // Save as, answering the file dialog with `target`; further answers may be queued after it.

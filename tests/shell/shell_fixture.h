@@ -14,8 +14,8 @@
 #include <sstream>
 #include <string>
 
-#include "input/model_data.h"
-#include "input/model_table.h"
+#include "model/model_data.h"
+#include "model/model_table.h"
 #include "platform/scripted/scripted_platform.h"
 #include "platform/scripted/temporary_folder.h"
 #include "resources/catalog.h"

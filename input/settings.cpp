@@ -1,9 +1,0 @@
-#include "input/settings.h"
-
-#include "input/number_text.h"
-
-namespace lumora {
-
-std::string settingText(std::int16_t value) { return integerText(value, 3); }
-
-}  // namespace lumora

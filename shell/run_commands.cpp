@@ -1,0 +1,79 @@
+#include "shell/run_commands.h"
+
+#include "driver/run_command.h"
+#include "shell/main_window.h"
+#include "shell/messages.h"
+#include "shell/save_command.h"
+
+namespace lumora::shell {
+namespace {
+
+using platform::Answer;
+
+// The main window's menus through a run: held while it computes, then offering the report and
+// the graphs its results allow.
+class RunMenus final : public RunListener {
+public:
+    explicit RunMenus(MainWindow& window) : window_(window) {}
+
+    void runStarted() override {
+        window_.menuOffers() = {.runActive = true};
+        window_.refreshMenus();
+    }
+    void runDeclined() override { resetCommand(window_); }
+    void runEnded(GraphOffers graphs) override {
+        window_.menuOffers() = {.report = true, .sizeGraphs = graphs.sizeGraphs, .phaseGraph = graphs.phaseGraph};
+        window_.refreshMenus();
+    }
+
+private:
+    MainWindow& window_;
+};
+
+// True when a calculation is running; the user's answer then sets stopRequested.
+bool askToAbortRun(MainWindow& window) {
+    return lumora::askToAbortRun(window.state().run.flags, window.services().messageBoxes, window.handle());
+}
+
+}  // namespace
+
+bool closeAllowed(MainWindow& window) {
+    if (askToAbortRun(window)) return false;
+    if (!window.dataChanged()) return true;
+    switch (window.services().messageBoxes.show(saveQuestion(window.handle()))) {
+        case Answer::No: return true;
+        case Answer::Yes: return saveReport(window, OverwriteCancel::choosesAgain) == SaveOutcome::saved;
+        default: return false;
+    }
+}
+
+void exitCommand(MainWindow& window) {
+    if (askToAbortRun(window)) return;
+    if (closeAllowed(window)) window.window().destroy();
+}
+
+void stopCommand(MainWindow& window) { askToAbortRun(window); }
+
+void runModelCommand(MainWindow& window) {
+    ProgramState& state = window.state();
+    platform::Services& services = window.services();
+    RunMenus menus(window);
+    RunContext context{state, window.reportLines(), window.reportFile(),   window.dataChanged(), window.viewPageLines(),
+                       menus, window.window(),      services.messageBoxes, services.pump};
+    if (runCommand(context) == RunOutcome::reportFileFailed) window.endKeepingReport(reportFileFailureExitStatus);
+}
+
+void resetCommand(MainWindow& window) {
+    RunData& run = window.state().run;
+    window.reportLines().clear();
+    run.counters = RunCounters{};
+    window.dataChanged() = false;
+    window.scroller().scrollTo(0, 0);
+    window.graphs().reset();
+    window.menuOffers() = MenuOffers{};
+    window.refreshMenus();
+    window.window().invalidate(platform::Erase::Yes);
+    window.window().updateNow();
+}
+
+}  // namespace lumora::shell

@@ -1,0 +1,189 @@
+#include <optional>
+
+#include "model/model_table.h"
+
+#include "shell_fixture.h"
+
+namespace lumora::shell::test {
+namespace {
+
+TEST_F(ShellTest, CanCloseAnswers) {
+    struct Case {
+        const char* name;
+        std::vector<Answer> answers;                     // to the message boxes, in order
+        std::vector<std::optional<std::string>> files;  // the file dialog's answers; nullopt cancels
+        bool staysOpen;
+    };
+    const std::vector<Case> cases{
+        {"No discards the results", {Answer::No}, {}, false},
+        {"Cancel keeps the program", {Answer::Cancel}, {}, true},
+        {"Yes, then the file dialog cancelled", {Answer::Yes}, {std::nullopt}, true},
+        {"Yes, an existing file, No: the file dialog again", {Answer::Yes, Answer::No}, {"existing.txt", std::nullopt}, true},
+        {"Yes, an existing file, Cancel: the file dialog again", {Answer::Yes, Answer::Cancel},
+         {"existing.txt", "saved.txt"}, false},
+        {"Yes, a new name: saved and closed", {Answer::Yes}, {"saved.txt"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::scripted::TemporaryFolder here;
+        platform::scripted::CurrentFolderScope inHere(here.path());
+        platform::scripted::ScriptedPlatform ui{resources::catalog(), settingsFolder.path()};
+        platform::Services services = ui.services();
+        ProgramState state;
+        auto window = startLumora(services, state);
+        ASSERT_NE(window, nullptr);
+        window->reportFile().append("unsaved results\r\n");
+        window->dataChanged() = true;
+        writeFile(here.path() / "existing.txt", "keep me");
+
+        for (auto answer : c.answers) ui.messageBoxes.answer(answer);
+        for (const auto& file : c.files) {
+            if (file)
+                ui.fileDialogs.choose((here.path() / *file).string());
+            else
+                ui.fileDialogs.cancel();
+        }
+        ui.windows.queue(CloseFrame{window->handle()});
+        ui.windows.runMessageLoop(window->window());
+
+        EXPECT_EQ(ui.windows.find(window->handle()) != nullptr, c.staysOpen);
+        ASSERT_FALSE(ui.messageBoxes.shown().empty());
+        EXPECT_EQ(ui.messageBoxes.shown()[0].text, "Do you want to save?");
+        EXPECT_EQ(ui.messageBoxes.shown()[0].caption, "Data have changed!");
+        EXPECT_EQ(ui.messageBoxes.shown()[0].buttons, platform::MessageButtons::YesNoCancel);
+        EXPECT_EQ(ui.messageBoxes.shown()[0].icon, platform::MessageIcon::Question);
+        for (const auto& shown : ui.fileDialogs.shown()) {
+            EXPECT_EQ(shown.initialName, "");
+        }
+        EXPECT_EQ(contentsOf(here.path() / "existing.txt"), "keep me");
+        if (std::filesystem::exists(here.path() / "saved.txt")) {
+            EXPECT_EQ(contentsOf(here.path() / "saved.txt"), "unsaved results\r\n");
+        }
+        if (c.staysOpen) {
+            EXPECT_EQ(contentsOf(window->reportFile().path()), "unsaved results\r\n");
+        }
+    }
+}
+
+TEST_F(ShellTest, ExitWithNothingUnsavedEndsAtOnceAndTheReportFileGoes) {
+    start();
+    choose(command::fileExit);
+    loop();
+    EXPECT_FALSE(open());
+    EXPECT_TRUE(ui.messageBoxes.shown().empty());
+    main.reset();
+    EXPECT_FALSE(std::filesystem::exists(report()));
+}
+
+TEST_F(ShellTest, ExitDuringARunStopsItAndKeepsTheProgram) {
+    start();
+    chooseModel(rows::oneSizeParameter);
+    finishedRun();  // unsaved results
+
+    chooseModel(rows::radiusRange);
+    choose(command::run);
+    choose(command::fileExit);  // during the second run
+    ui.messageBoxes.expect("Abort calculation loop?", Answer::Yes);
+    loop();
+    EXPECT_TRUE(open()) << "the user chooses Exit again once the loop has stopped";
+    EXPECT_EQ(state.run.counters.runCount, 3) << "the second run never completed";
+    EXPECT_FALSE(state.run.flags.stopRequested);
+    EXPECT_EQ(ui.messageBoxes.shown().back().caption, "I N T E R R U P T!");
+    EXPECT_EQ(ui.messageBoxes.shown().back().buttons, platform::MessageButtons::YesNo);
+
+    // The first run's results are still unsaved, so the second Exit asks.
+    choose(command::fileExit);
+    ui.messageBoxes.expect("Do you want to save?", Answer::No);
+    loop();
+    EXPECT_FALSE(open());
+}
+
+TEST_F(ShellTest, AStoppedRunLeavesNothingToSaveSoExitDoesNotAsk) {
+    start();
+    chooseModel(rows::radiusRange);
+    choose(command::run);
+    choose(command::stop);
+    ui.messageBoxes.expect("Abort calculation loop?", Answer::Yes);
+    chooseAfter(command::fileExit);
+    loop();
+    EXPECT_FALSE(open());
+    EXPECT_EQ(ui.messageBoxes.shown().size(), 1u);
+}
+
+TEST_F(ShellTest, ClosingTheFrameDuringARunStopsTheRunFirst) {
+    start();
+    chooseModel(rows::radiusRange);
+    choose(command::run);
+    closeFrame();
+    ui.messageBoxes.expect("Abort calculation loop?", Answer::Yes);
+    loop();
+    EXPECT_TRUE(open());
+    EXPECT_FALSE(main->dataChanged()) << "the run was stopped";
+    EXPECT_FALSE(state.run.flags.runInProgress);
+
+    closeFrame();
+    loop();
+    EXPECT_FALSE(open());
+}
+
+TEST_F(ShellTest, ClosingTheFrameDuringARunAnsweredNoLetsItFinish) {
+    start();
+    chooseModel(rows::radiusRange);
+    choose(command::run);
+    closeFrame();
+    ui.messageBoxes.expect("Abort calculation loop?", Answer::No);
+    loop();
+    EXPECT_TRUE(open());
+    EXPECT_EQ(state.run.sizeResults.storedRows, 10);
+    EXPECT_TRUE(main->dataChanged());
+}
+
+TEST_F(ShellTest, ResetAndNewEmptyTheViewButNotTheReportFile) {
+    for (auto clear : {command::reset, command::fileNew}) {
+        SCOPED_TRACE(clear);
+        start();
+        chooseModel(rows::sizeParameterRange, 2);
+        finishedRun();
+        ASSERT_FALSE(main->reportLines().empty());
+        ASSERT_TRUE(state.run.flags.sizeGraphReady && state.run.flags.phaseGraphReady);
+        const std::string reportBefore = contentsOf(report());
+        main->scroller().scrollTo(3, 4);
+        const int paintsBefore = scripted().paints();
+
+        choose(clear);
+        loop();
+        EXPECT_TRUE(main->reportLines().empty());
+        const RunCounters& counters = state.run.counters;
+        EXPECT_EQ(counters.lastLineNo + counters.lineCount + counters.linesSinceHeading + counters.runCount, 0);
+        EXPECT_FALSE(state.run.flags.sizeGraphReady || state.run.flags.phaseGraphReady);
+        EXPECT_FALSE(main->dataChanged());
+        EXPECT_EQ(main->scroller().position(), (platform::Point{0, 0}));
+        EXPECT_GT(scripted().paints(), paintsBefore);
+        EXPECT_TRUE(scripted().lastPaintErased());
+        EXPECT_TRUE(scripted().lastPaint()->texts().empty());
+        EXPECT_EQ(contentsOf(report()), reportBefore);
+        main.reset();
+    }
+}
+
+TEST_F(ShellTest, AReportFileThatCannotBeWrittenEndsTheProgramAndStaysOnDisk) {
+    start();
+    chooseModel(rows::oneSizeParameter);
+    finishedRun();
+    const std::string written = contentsOf(report());
+    ui.messageBoxes.answer(Answer::Ok);
+    {
+        FileSizeLimit fullDisk(written.size());  // the report file cannot grow
+        finishedRun();
+    }
+
+    EXPECT_FALSE(open()) << "the program ends";
+    EXPECT_EQ(main->exitStatus(), 74);
+    ASSERT_EQ(ui.messageBoxes.shown().size(), 1u);
+    EXPECT_NE(ui.messageBoxes.shown()[0].text.find(report().string()), std::string::npos);
+    main.reset();
+    EXPECT_EQ(contentsOf(report()), written) << "everything written before stays";
+}
+
+}  // namespace
+}  // namespace lumora::shell::test
