@@ -76,7 +76,9 @@ RunOutcome RunHarness::run()
                        listener,
                        *window,
                        ui.messageBoxes,
-                       ui.pump};
+                       ui.pump,
+                       progress,
+                       clock};
     return runCommand(context);
 }
 
