@@ -30,11 +30,12 @@ using lumora::fuzz::check;
 constexpr int maxAngles = SCATCAL_MAX_ANGLES;
 constexpr std::int16_t wholeSeries = INT16_MAX;
 
-// The accepted-input bound, for now: M in [1e-6, 20], K in [0, 20]. Beyond it K = 0 with
-// M <= 1e-18 gives NaN and a huge M or K runs without bound in one call (both being mended, with
-// IERR codes of their own); widen the bound to what the dialogs accept once that has landed. X
-// stays within the dialogs' largest size parameter, 400.
-constexpr double leastRealIndex = 1e-6;
+// The accepted-input bound, for now: M in [1e-38, 20], K in [0, 20]. Above it the continued
+// fraction that starts the logarithmic derivatives may go on over several calls, which end before
+// their NCHECK terms, and the slice count in compute() does not allow for that yet; widen the
+// bound to what the dialogs accept (any M > 0, K >= 0) together with that count. X stays within
+// the dialogs' largest size parameter, 400.
+constexpr double leastRealIndex = 1e-38;
 constexpr double largestIndex = 20;
 constexpr double largestX = 400;
 
@@ -96,7 +97,7 @@ float chooseX(FuzzedDataProvider& input) {
 Case chooseCase(FuzzedDataProvider& input) {
     Case c;
     c.X = chooseX(input);
-    c.M = input.ConsumeBool() ? input.PickValueInArray({1.0f, 1.33f, 1.5f, 2.0f, 1e-6f, 20.0f})
+    c.M = input.ConsumeBool() ? input.PickValueInArray({1.0f, 1.33f, 1.5f, 2.0f, 1e-6f, 1e-20f, 20.0f})
                               : logUniform(input, leastRealIndex, largestIndex);
     c.K = input.ConsumeBool() ? input.PickValueInArray({0.0f, 1e-8f, 0.01f, 1.0f, 20.0f})
                               : logUniform(input, 1e-12, largestIndex);
@@ -161,7 +162,7 @@ void checkFinished(const Case& c, const Outputs& out) {
     check(std::isfinite(out.QEXT) && std::isfinite(out.QSCA) && std::isfinite(out.QBAK) && std::isfinite(out.QABS),
           "an efficiency is not finite");
     check(out.QSCA >= 0 && out.QBAK >= 0, "QSCA or QBAK is negative");
-    check(out.IERR >= SCATCAL_OK && out.IERR <= SCATCAL_TERM_LIMIT, "IERR is no known code");
+    check(out.IERR >= SCATCAL_OK && out.IERR <= SCATCAL_NOT_FINITE, "IERR is no known code");
     const int angles = std::clamp<int>(c.NANG, 0, maxAngles);
     for (int j = 0; j < maxAngles; ++j) {
         const float values[] = {out.I1[j], out.I2[j], out.PFN[j]};
