@@ -40,9 +40,16 @@ QPushButton* makeButton(const ControlTemplate& control, QWidget& dialog) {
     return button;
 }
 
+QWidget* makeEdit(const ControlTemplate& control, QWidget& dialog) {
+    auto* edit = new QLineEdit(&dialog);
+    if (control.maxLength > 0) edit->setMaxLength(static_cast<int>(control.maxLength));
+    edit->setText(toQt(control.text));
+    return edit;
+}
+
 QWidget* makeControl(const ControlTemplate& control, QWidget& dialog, const ResourceCatalog& icons) {
     switch (control.kind) {
-        case ControlKind::Edit: return new QLineEdit(toQt(control.text), &dialog);
+        case ControlKind::Edit: return makeEdit(control, dialog);
         case ControlKind::Button:
         case ControlKind::DefaultButton: return makeButton(control, dialog);
         case ControlKind::CheckBox: return new QCheckBox(toQt(control.text), &dialog);
