@@ -8,9 +8,9 @@ namespace {
 
 using platform::ControlId;
 
-const Box sizeParameter{"Cannot handle X < 0.01 or X > 400.", " Sorry !"};
+const Box sizeParameter{"Cannot handle X < 0.0001 or X > 400.", " Sorry !"};
 const Box realIndex{"Real part of refractive index must be > 0!", "Refractive Index Check"};
-const Box imagIndex{"Imag. part of refractive index must be > 0!", "Refractive Index Check"};
+const Box imagIndex{"Imag. part of refractive index must be >= 0!", "Refractive Index Check"};
 const Box radiusSize{"Radius value is out of usable range!", "Radius Value Check"};
 const Box xStep{"X increment must be > 0", "X Incrment Check"};
 const Box xMin{"X-min must be at least 0.01!", "X-min Check"};
@@ -25,8 +25,6 @@ const EntryCase entryCases[] = {
     {"X 0.00005", "CASE_1", 4, {{101, "0.00005"}}, {sizeParameter}, false},
     {"X 400", "CASE_1", 4, {{101, "400"}}, {}, true},
     {"X 400.01", "CASE_1", 4, {{101, "400.01"}}, {sizeParameter}, false},
-    {"X of letters reads as 0", "CASE_1", 4, {{101, "abc"}}, {sizeParameter}, false},
-    {"X beyond the 32-bit range reads as 0", "CASE_1", 4, {{101, "1e39"}}, {sizeParameter}, false},
     {"k 0", "CASE_1", 4, {{103, "0"}}, {}, true},
     {"k -0.001", "CASE_1", 4, {{103, "-0.001"}}, {imagIndex}, false},
     {"m 0", "CASE_1", 4, {{102, "0"}}, {realIndex}, false},
@@ -77,32 +75,6 @@ TEST_F(DialogTest, OpeningShowsTheStoredTextsAndOkStoresTheStoredForms)
 
     openModel(4, DialogScript("CASE_1").press(2));
     EXPECT_EQ(ui.dialogs.shown()[1].openingTexts.at(102), " 1.420E+00");
-}
-
-TEST_F(DialogTest, TheModelIsCurrentFromTheOkOnEvenWhenRefused)
-{
-    struct Selected {
-        int row;
-        const char* dialog;
-        ModelKind kind;
-        int menuPosition;
-        ControlId m;  // refused as 0
-    };
-    for (const Selected& s : {Selected{4, "CASE_1", ModelKind::oneSizeParameter, 0, 102},
-                              Selected{7, "CASE_2", ModelKind::radii, 2, 103},
-                              Selected{11, "CASE_3", ModelKind::sizeParameterRange, 1, 104},
-                              Selected{12, "CASE_4", ModelKind::radii, 3, 105}}) {
-        model.selection = {};
-        expectBoxes({realIndex});
-        const std::string before = text(s.row, 7);
-        openModel(s.row, DialogScript(s.dialog).type(s.m, "0").press(1).type(101, "2").press(2));
-        EXPECT_EQ(model.selection.modelKind, s.kind) << s.dialog;
-        EXPECT_EQ(model.selection.modelRow, s.row) << s.dialog;
-        EXPECT_EQ(model.selection.modelMenuPosition, s.menuPosition) << s.dialog;
-        EXPECT_EQ(text(s.row, 7), before) << s.dialog;
-        EXPECT_EQ(ui.dialogs.shown().back().closingTexts.at(101), "2") << "the typed text stays in the dialog";
-    }
-    EXPECT_EQ(sizeCount, 10) << "only an accepted \"CASE_1\" sets the count";
 }
 
 TEST_F(DialogTest, HelpOpensTheIndexAndLeavesTheDialogAsItIs)

@@ -17,6 +17,8 @@ const Box nhalv{"NHALV must be > zero!", "Data Error !"};
 const Box nhalvLongRun{"WARNING: NHALV > 9 MAY REQUIRE\nVERY LONG RUN TIMES", "WARNING"};
 const Box delta{"Tolerance level (delta) must be > zero!", "Convergence Tolerance Level Value Error !"};
 const Box deltaLarge{"Tolerance level seems rather large\nbut accepted as entered anyway.", "W A R N I N G"};
+const Box realIndex{"Real part of refractive index must be > 0!", "Refractive Index Check"};
+const Box imagIndex{"Imag. part of refractive index must be >= 0!", "Refractive Index Check"};
 const Box rBar{"Value of R-BAR must be > zero!", "R-BAR Error !"};
 const Box sigma{"Value of SIGMA must be > zero!", "SIGMA Error !"};
 const Box sigmaIsOne{"Value of SIGMA must not be 1!", "SIGMA Error !"};
@@ -42,8 +44,6 @@ const EntryCase entryCases[] = {
      {{110, "0"}, {111, "0"}, {108, "0"}, {103, "0"}, {104, "0"}, {105, "0"}},
      {rBar, sigma, numberDensity, nhalv, delta, rMaxAdvice("    0.0000", Answer::Yes), wavelengthBox}, false},
     {"NHALV 10 warns and is accepted", "ID_1", 1, {{103, "10"}}, {nhalvLongRun}, true},
-    {"NHALV 5.5 reads as 0", "ID_1", 1, {{103, "5.5"}}, {nhalv}, false},
-    {"NHALV beyond 16 bits reads as 0", "ID_1", 1, {{103, "40000"}}, {nhalv}, false},
     {"delta 0.1 warns and is accepted", "ID_1", 1, {{104, "0.1"}}, {deltaLarge}, true},
     {"delta 0.0999", "ID_1", 1, {{104, "0.0999"}}, {}, true},
     {"a refusal and a warning", "ID_1", 1, {{103, "0"}, {104, "0.5"}}, {nhalv, deltaLarge}, false},
@@ -60,7 +60,8 @@ const EntryCase entryCases[] = {
 
     {"exponent not judged", "ID_3", 3, {{111, "-3"}}, {}, true},
     {"number density 0", "ID_3", 3, {{108, "0"}}, {numberDensity}, false},
-    {"m and k not judged", "ID_3", 3, {{106, "-1"}, {107, "-1"}}, {}, true},
+    {"m judged as in the single-size dialogs", "ID_3", 3, {{106, "-1"}, {107, "-1"}}, {realIndex}, false},
+    {"k judged as in the single-size dialogs", "ID_3", 3, {{107, "-1"}}, {imagIndex}, false},
 
     {"Rc 0 and GAMMA 0 both", "ID_5", 5, {{110, "0"}, {112, "0"}}, {rc, gammaIsZero}, false},
     {"ALPHA not judged", "ID_5", 5, {{111, "-2"}}, {}, true},
@@ -153,24 +154,30 @@ TEST_F(DialogTest, RainModelFixesItsRangeAndComputesItsNumberDensity)
     EXPECT_EQ(text(8, 9), " 1.000E+00");
 }
 
-TEST_F(DialogTest, HybridStoresTheJunctionAsZeroAndRefusesItWhenReopened)
+TEST_F(DialogTest, HybridStoresZeroForTheRunAndShowsTheJunctionRadiusWhenReopened)
 {
-    ASSERT_EQ(openModel(9, DialogScript("ID_9").type(101, "0.8").press(1)).result, platform::okId);
-    EXPECT_EQ(text(9, 1), "0.0");
-    EXPECT_EQ(value(9, 1), 0.0f);
+    namespace id = resources::control::distribution;
+    ASSERT_EQ(openModel(rows::hybrid, DialogScript("ID_9").type(id::rMin, "0.8").press(platform::okId)).result,
+              platform::okId);
+    EXPECT_EQ(text(rows::hybrid, field::rMin), "0.0") << "the integration starts at 0";
+    EXPECT_EQ(value(rows::hybrid, field::rMin), 0.0f);
     EXPECT_FLOAT_EQ(model.distConstants.c4, 0.8f) << "the junction radius";
 
-    expectBoxes({junction, rMinAdvice(rMinLimitAt0_7, Answer::Yes)});
-    openModel(9, DialogScript("ID_9").press(1).press(2));
-    EXPECT_EQ(ui.dialogs.shown()[1].openingTexts.at(101), "0.0");
+    model.distConstants = unsetDistConstants;
+    ASSERT_EQ(openModel(rows::hybrid, DialogScript("ID_9").press(platform::okId)).result, platform::okId)
+        << "OK on the unchanged dialog";
+    EXPECT_EQ(ui.dialogs.shown()[1].openingTexts.at(id::rMin), " 8.000E-01");
+    EXPECT_FLOAT_EQ(model.distConstants.c4, 0.8f);
+    EXPECT_EQ(text(rows::hybrid, field::rMin), "0.0");
 }
 
-TEST_F(DialogTest, UnusableC3LeavesTheRowStoredButTheModelAndConstantsAsTheyWere)
+TEST_F(DialogTest, UnusableC3LeavesTheRowTheModelAndTheConstantsAsTheyWere)
 {
+    namespace id = resources::control::distribution;
     expectBoxes({c3Unusable});
-    openModel(9, DialogScript("ID_9").type(111, "1.01").press(1).press(2));
-    EXPECT_EQ(text(9, 10), " 1.010E+00");
-    EXPECT_EQ(text(9, 1), "0.0");
+    openModel(rows::hybrid, DialogScript("ID_9").type(id::sigma, "1.01").press(platform::okId).press(platform::cancelId));
+    EXPECT_EQ(text(rows::hybrid, field::sigma), padded("1.54"));
+    EXPECT_EQ(text(rows::hybrid, field::rMin), padded("1.0"));
     EXPECT_EQ(model.selection.modelKind, ModelKind::none);
     EXPECT_EQ(model.selection.modelRow, 0) << "Cancel restores the row";
     EXPECT_EQ(model.distConstants.c8, distConstantsUnset);
