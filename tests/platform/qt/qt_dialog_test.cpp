@@ -83,6 +83,33 @@ TEST_F(QtDialogTest, EnterPressesTheDefaultButtonAndEscapeCancels) {
     EXPECT_EQ(procedure.commands, (std::vector<ControlId>{1, 2}));
 }
 
+// Selects field 102 on OK and stays open until Cancel.
+struct SelectingProcedure final : DialogProcedure {
+    void initialise(Dialog& dialog) override { dialog.setText(102, "1234567890123456"); }
+    void command(Dialog& dialog, ControlId id) override {
+        if (id == okId) dialog.selectField(102);
+        if (id == cancelId) dialog.end(id);
+    }
+};
+
+TEST_F(QtDialogTest, EditFieldsTakeNoMoreThanTheyAreReadWithAndCanBeSelected) {
+    test::whenModal<QDialog>([](QDialog& dialog) {
+        auto* x = dialog.findChild<QLineEdit*>("101");
+        auto* m = dialog.findChild<QLineEdit*>("102");
+        EXPECT_EQ(x->maxLength(), 14);
+        EXPECT_EQ(m->text(), "12345678901234") << "set by the procedure, cut to the limit";
+        x->clear();
+        QTest::keyClicks(x, "123456789012345");
+        EXPECT_EQ(x->text(), "12345678901234") << "the 15th character cannot be typed";
+        dialog.findChild<QPushButton*>("1")->click();
+        EXPECT_EQ(dialog.focusWidget(), m);
+        EXPECT_EQ(m->selectedText(), m->text());
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    SelectingProcedure selecting;
+    EXPECT_EQ(ui.services().dialogs.run("CASE_1", {}, selecting).result, cancelId);
+}
+
 TEST_F(QtDialogTest, CheckBoxesAndMissingResources) {
     test::whenModal<QDialog>([](QDialog& dialog) {
         auto* box = dialog.findChild<QCheckBox*>("101");
