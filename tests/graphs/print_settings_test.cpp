@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "graphs_fixture.h"
+#include "input/options_dialog.h"
+#include "input/settings_file.h"
 
 namespace lumora::testing {
 namespace {
 
 namespace command = resources::command;
+namespace control = resources::control;
 using Values = std::tuple<float, float, float, float>;
 using Intensities = std::tuple<float, float, float>;
 
@@ -98,8 +101,8 @@ TEST_P(PrintSettingDialogs, OkStoresJudgesAndAsks)
     ScriptedWindow& window = openGraph(c.kind);
     const bool scales = c.command == command::printScaleFactors;
     DialogScript script(scales ? "pscale" : "prtpos");
-    script.type(101, c.x).type(102, c.y).press(1);
-    if (!c.accepted) script.press(2);
+    script.type(control::printSetting::x, c.x).type(control::printSetting::y, c.y).press(control::ok);
+    if (!c.accepted) script.press(control::cancel);
     ui.dialogs.queue(script);
     expectBoxes(c.boxes);
     const int invalidations = window.invalidations();
@@ -108,9 +111,9 @@ TEST_P(PrintSettingDialogs, OkStoresJudgesAndAsks)
 
     const auto& record = ui.dialogs.shown().at(0);
     EXPECT_EQ(record.owner, window.handle());
-    EXPECT_EQ(record.result, c.accepted ? 1 : 2);
-    EXPECT_EQ(record.openingTexts.at(101), scales ? "1.0" : "0");
-    EXPECT_EQ(record.openingTexts.at(102), scales ? "1.0" : "0");
+    EXPECT_EQ(record.result, c.accepted ? control::ok : control::cancel);
+    EXPECT_EQ(record.openingTexts.at(control::printSetting::x), scales ? "1.0" : "0");
+    EXPECT_EQ(record.openingTexts.at(control::printSetting::y), scales ? "1.0" : "0");
     EXPECT_EQ(scales ? print.printScaleX : print.printOffsetX, c.X);
     EXPECT_EQ(scales ? print.printScaleY : print.printOffsetY, c.Y);
     EXPECT_EQ(scales ? print.printScaleXText : print.printOffsetXText, c.xText);
@@ -162,8 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PrintCommands, YesWritesTheSettingsFileAndTheNextDialogShowsTheStoredTexts)
 {
     ScriptedWindow& window = openGraph(Kind::size);
-    ui.dialogs.queue(DialogScript("pscale").type(101, "2").type(102, "1.5").press(1));
-    ui.dialogs.queue(DialogScript("pscale").press(2));
+    ui.dialogs.queue(DialogScript("pscale").type(control::printSetting::x, "2").type(control::printSetting::y, "1.5").press(control::ok));
+    ui.dialogs.queue(DialogScript("pscale").press(control::cancel));
     expectBoxes({question(scaleQuestion, Answer::Yes)});
     choose(window, command::printScaleFactors);
     choose(window, command::printScaleFactors);
@@ -173,8 +176,8 @@ TEST_F(PrintCommands, YesWritesTheSettingsFileAndTheNextDialogShowsTheStoredText
     EXPECT_EQ(read("yscale"), "1.5E+00");
     EXPECT_EQ(read("xoffset"), "0");
     EXPECT_EQ(read("nangval"), "37") << "with the other settings";
-    EXPECT_EQ(ui.dialogs.shown().at(1).openingTexts.at(101), " 2.000E+00");
-    EXPECT_EQ(ui.dialogs.shown().at(1).openingTexts.at(102), " 1.5E+00");
+    EXPECT_EQ(ui.dialogs.shown().at(1).openingTexts.at(control::printSetting::x), " 2.000E+00");
+    EXPECT_EQ(ui.dialogs.shown().at(1).openingTexts.at(control::printSetting::y), " 1.5E+00");
 }
 
 TEST_F(PrintCommands, BeginPrintStretchesThePictureByTheScaleFactorsToTheOffsets)
@@ -213,8 +216,8 @@ TEST_F(PrintCommands, WithoutAUsablePrinterNothingIsPrintedAndNothingShown)
 TEST_F(PrintCommands, TheInformationDialogsOpenOverTheGraphWindow)
 {
     ScriptedWindow& window = openGraph(Kind::phase);
-    ui.dialogs.queue(DialogScript("SCALHLP").press(1));
-    ui.dialogs.queue(DialogScript("POSHLP").press(1));
+    ui.dialogs.queue(DialogScript("SCALHLP").press(control::ok));
+    ui.dialogs.queue(DialogScript("POSHLP").press(control::ok));
     choose(window, command::infoScaling);
     choose(window, command::infoOffsets);
     ASSERT_EQ(ui.dialogs.shown().size(), 2u);
@@ -224,13 +227,7 @@ TEST_F(PrintCommands, TheInformationDialogsOpenOverTheGraphWindow)
     EXPECT_EQ(window.invalidations(), 1) << "only the first show; information changes nothing";
 }
 
-}  // namespace
-}  // namespace lumora::testing
-
-namespace lumora::testing {
-namespace {
-
-namespace control = resources::control::printSetting;
+namespace field = resources::control::printSetting;
 
 // A refused OK changes nothing, so Cancel after it leaves the values in force before the dialog
 // opened, and nothing refused reaches the settings file.
@@ -239,7 +236,7 @@ TEST_F(PrintCommands, CancelAfterARefusedOkRestoresTheValuesBeforeTheDialog)
     ScriptedWindow& window = openGraph(Kind::size);
     print.printScaleX = 2.0f;
     print.printScaleXText = " 2.000E+00";
-    ui.dialogs.queue(DialogScript("pscale").type(control::x, "0").type(control::y, "3").press(1).press(2));
+    ui.dialogs.queue(DialogScript("pscale").type(field::x, "0").type(field::y, "3").press(control::ok).press(control::cancel));
     expectBoxes({scalesRefused});
     choose(window, command::printScaleFactors);
     EXPECT_EQ(print.printScaleX, 2.0f);
@@ -252,11 +249,11 @@ TEST_F(PrintCommands, CancelAfterARefusedOkRestoresTheValuesBeforeTheDialog)
 TEST_F(PrintCommands, AnUnreadableValueIsSelected)
 {
     ScriptedWindow& window = openGraph(Kind::phase);
-    ui.dialogs.queue(DialogScript("prtpos").type(control::x, "1e40").press(1).press(2));
+    ui.dialogs.queue(DialogScript("prtpos").type(field::x, "1e40").press(control::ok).press(control::cancel));
     expectBoxes({{"Cannot read '1e40' as a number for X-axis origin offset\nNumbers must be below 3.4E+38 in size.",
                   "Number Check"}});
     choose(window, command::printOffsets);
-    EXPECT_EQ(ui.dialogs.shown().at(0).selections, std::vector<platform::ControlId>{control::x});
+    EXPECT_EQ(ui.dialogs.shown().at(0).selections, std::vector<platform::ControlId>{field::x});
     EXPECT_EQ(print.printOffsetXText, "0");
 }
 
@@ -276,15 +273,6 @@ TEST_F(PrintCommands, BeginPrintRefusesADegenerateStretch)
     EXPECT_TRUE(ui.printers.documents().empty());
     EXPECT_EQ(ui.messageBoxes.shown().at(0).owner, window.handle());
 }
-
-}  // namespace
-}  // namespace lumora::testing
-
-#include "input/options_dialog.h"
-#include "input/settings_file.h"
-
-namespace lumora::testing {
-namespace {
 
 // Every value the program writes to LUMORA.INI comes back the same after a restart: the extremes
 // each dialog accepts, through each of the four print-setting forms and Options.
@@ -315,13 +303,17 @@ TEST_P(RoundTrips, EveryStoredValueReadsBackTheSameAfterARestart)
         if (c.kind != kind) continue;
         SCOPED_TRACE(std::string(c.x) + " " + c.y);
         const bool scales = c.command == command::printScaleFactors;
-        ui.dialogs.queue(DialogScript(scales ? "pscale" : "prtpos").type(101, c.x).type(102, c.y).press(1));
+        ui.dialogs.queue(
+            DialogScript(scales ? "pscale" : "prtpos").type(field::x, c.x).type(field::y, c.y).press(control::ok));
         expectBoxes({question(scales ? scaleQuestion : c.kind == Kind::size ? sizeOffsetQuestion : phaseOffsetQuestion,
                               Answer::Yes)});
         choose(window, c.command);
 
         const DialogServices services = dialogServices(ui.services(), mainWindow->handle(), "lumora.hlp");
-        ui.dialogs.queue(DialogScript("OPTIONS_1").type(105, c.nang).type(103, c.ncheck).press(1));
+        ui.dialogs.queue(DialogScript("OPTIONS_1")
+                             .type(control::options::nang, c.nang)
+                             .type(control::options::ncheck, c.ncheck)
+                             .press(control::ok));
         expectBoxes({{"Save new NANG and NCHECK values in LUMORA.INI?", "SAVE CHANGES ?", Answer::Yes}});
         ASSERT_EQ(runOptionsDialog(settings, print, angles, ui.profiles, services).result, platform::okId);
 
