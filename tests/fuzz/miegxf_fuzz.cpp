@@ -30,13 +30,10 @@ using lumora::fuzz::check;
 constexpr int maxAngles = SCATCAL_MAX_ANGLES;
 constexpr std::int16_t wholeSeries = INT16_MAX;
 
-// The accepted-input bound, for now: M in [1e-38, 20], K in [0, 20]. Above it the continued
-// fraction that starts the logarithmic derivatives may go on over several calls, which end before
-// their NCHECK terms, and the slice count in compute() does not allow for that yet; widen the
-// bound to what the dialogs accept (any M > 0, K >= 0) together with that count. X stays within
-// the dialogs' largest size parameter, 400.
+// What the data-entry dialogs accept: M in (0, 1000], K in [0, 1000], X up to 400 (M from 1e-38,
+// where K = 0 used to give NaN).
 constexpr double leastRealIndex = 1e-38;
-constexpr double largestIndex = 20;
+constexpr double largestIndex = 1000;
 constexpr double largestX = 400;
 
 struct Case {
@@ -97,9 +94,9 @@ float chooseX(FuzzedDataProvider& input) {
 Case chooseCase(FuzzedDataProvider& input) {
     Case c;
     c.X = chooseX(input);
-    c.M = input.ConsumeBool() ? input.PickValueInArray({1.0f, 1.33f, 1.5f, 2.0f, 1e-6f, 1e-20f, 20.0f})
+    c.M = input.ConsumeBool() ? input.PickValueInArray({1.0f, 1.33f, 1.5f, 2.0f, 1e-6f, 1e-20f, 20.0f, 1000.0f})
                               : logUniform(input, leastRealIndex, largestIndex);
-    c.K = input.ConsumeBool() ? input.PickValueInArray({0.0f, 1e-8f, 0.01f, 1.0f, 20.0f})
+    c.K = input.ConsumeBool() ? input.PickValueInArray({0.0f, 1e-8f, 0.01f, 1.0f, 20.0f, 1000.0f})
                               : logUniform(input, 1e-12, largestIndex);
     // Out of 0..181 now and then: the routine bounds the angles by its arrays whatever it is told.
     c.NANG = input.ConsumeIntegralInRange(0, 15) == 0 ? input.ConsumeIntegral<std::int16_t>()
@@ -131,8 +128,17 @@ template <typename Slice>
 bool compute(Case c, std::int16_t startFlag, Slice slice, int maxCalls, Outputs& out) {
     const Case given = c;
     const double termLimit = std::trunc(c.X + 8.0 * std::cbrt(static_cast<double>(c.X)) + 10.0);
+    // The continued fraction that starts a block of logarithmic derivatives takes about |m| X
+    // steps. When one call's share of steps may not cover it, calls that evaluate no term come
+    // first, at most as many as the fraction's step limit allows for each block; the slices are
+    // then counted only from below (one term a call). Otherwise each slice is counted exactly.
+    const double fractionSteps = std::hypot(static_cast<double>(c.M), static_cast<double>(c.K)) * c.X;
+    const bool longFraction = fractionSteps > SCATCAL_FRACTION_STEPS_PER_CALL / 2.0;
+    const double blocks = std::floor(termLimit / 600.0) + 1.0;
+    const double fractionCalls = blocks * (SCATCAL_FRACTION_STEP_LIMIT / SCATCAL_FRACTION_STEPS_PER_CALL + 1);
     std::int16_t IFLAG = startFlag;
-    double lastTerm = 0;  // the series term the last call ended on
+    double lastTerm = 0;  // the series term the last call ended on, counted as the protocol says
+    double calls = 0;
     for (int call = 0; call < maxCalls; ++call) {
         const std::int16_t asked = slice();
         std::int16_t NCHECK = asked;
@@ -152,7 +158,9 @@ bool compute(Case c, std::int16_t startFlag, Slice slice, int maxCalls, Outputs&
         // A starting call evaluates terms 1 to NCHECK + 2, every later one NCHECK + 1 terms (at
         // least one); a slice ends only below the term limit.
         lastTerm += starting ? NCHECK + 2 : std::max<int>(NCHECK, 0) + 1;
-        check(lastTerm < termLimit, "the series went on past its term limit");
+        ++calls;
+        check(longFraction ? calls < fractionCalls + termLimit : lastTerm < termLimit,
+              "the series went on past its term limit");
         IFLAG = 0;
     }
     return false;
