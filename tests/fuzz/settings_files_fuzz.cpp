@@ -8,8 +8,8 @@
 // of ours holds; a part that is not there is an empty file.
 //
 // Expected: reading follows the rules of the file (no file or no "xscale": nothing changes,
-// silently; a key missing or empty, NANG outside 0..181, an integer beyond 16 bits or a file that
-// cannot be read: the one message and nothing changes; otherwise every value, with its text),
+// silently; a key missing or empty, a value that is no number or one the dialogs refuse, or a file
+// that cannot be read: the one message and nothing changes; otherwise every value, with its text),
 // written settings read back as written, writing changes no other entry and no other file and
 // replaces nothing it cannot read, and the printer is the one the system profile names (or the
 // system's default printer when it names none or cannot be read). Nothing waits on a pipe.
@@ -18,6 +18,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -91,17 +92,18 @@ struct FileSpec {
 };
 
 Kind chooseKind(FuzzedDataProvider& input) {
-    // Mostly regular files; the two of a mebibyte take a hundred times as long, so are rarest.
+    // Mostly regular files (an input without choices makes both regular); the two of a mebibyte
+    // take a hundred times as long, so are rarest.
     struct Share {
         int below;  // the kind of choices below this
         Kind kind;
     };
-    constexpr Share shares[] = {{1, Kind::tooLarge}, {2, Kind::atLimit},  {6, Kind::folder},
-                                {10, Kind::pipe},    {14, Kind::endless}, {30, Kind::absent}};
+    constexpr Share shares[] = {{226, Kind::regular}, {242, Kind::absent},  {246, Kind::folder},
+                                {250, Kind::pipe},    {254, Kind::endless}, {255, Kind::tooLarge}};
     const int choice = input.ConsumeIntegralInRange(0, 255);
     for (const Share& share : shares)
         if (choice < share.below) return share.kind;
-    return Kind::regular;
+    return Kind::atLimit;
 }
 
 // Puts the file there; the two sizes around the limit end the content with a line of
@@ -142,32 +144,30 @@ std::string describe(const fs::path& path) {
 }
 
 // What the file's "lumora" section holds for `key`, as the program reads it: without the blanks
-// around it and cut to 8 characters; nothing without the file, the section or the key.
-std::optional<std::string> fileValue(const std::optional<std::string>& file, std::string_view key) {
+// around it and cut to `length` characters; nothing without the file, the section or the key.
+std::optional<std::string> fileValue(const std::optional<std::string>& file, std::string_view key, std::size_t length) {
     if (!file) return std::nullopt;
     auto value = platform::profile_text::findValue(*file, "lumora", key);
-    if (value) value->resize(std::min<std::size_t>(value->size(), 8));
+    if (value) value->resize(std::min(value->size(), length));
     return value;
 }
 
 bool present(const std::optional<std::string>& value) { return value && !value->empty() && value->front() != '?'; }
 
-// An integer setting: its value, or nothing when the text's leading integer lies beyond 16 bits.
-// Any other text counts as 0.
+// A print setting's value as the program keeps it, the value of its stored text form; nothing for
+// a text that is no number or whose stored form is beyond the 32-bit range.
+std::optional<float> realSetting(const std::string& text) {
+    const RealConversion read = textToReal(text);
+    if (read.errorPosition != 0) return std::nullopt;
+    const RealConversion kept = textToReal(valueText10(read.value));
+    if (kept.errorPosition != 0) return std::nullopt;
+    return kept.value;
+}
+
 std::optional<long> integerSetting(const std::string& text) {
     const IntConversion read = textToInt(text);
-    if (read.errorPosition == 0) return read.value;
-    std::size_t begin = text.find_first_not_of(' ');
-    if (begin == std::string::npos) return 0;
-    if (text[begin] == '+' || text[begin] == '-') ++begin;
-    std::size_t end = begin;
-    while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
-    const std::string digits = text.substr(begin, end - begin);
-    const auto significant = digits.find_first_not_of('0');
-    if (significant == std::string::npos) return 0;
-    const long limit = text[text.find_first_not_of(' ')] == '-' ? 32768 : 32767;
-    if (digits.size() - significant > 5 || std::stol(digits.substr(significant)) > limit) return std::nullopt;
-    return 0;
+    if (read.errorPosition != 0) return std::nullopt;
+    return read.value;
 }
 
 std::uint32_t bitsOf(float value) {
@@ -218,10 +218,12 @@ void checkReading(const platform::Profiles& profiles, const FileSpec& spec) {
     }
     const std::optional<std::string> file = spec.text();
 
+    // The print settings are read with the 12 characters they are written in, NANG and NCHECK
+    // with 8.
     std::optional<std::string> values[std::size(keys)];
     bool good = true;
     for (std::size_t i = 0; i < std::size(keys); ++i) {
-        values[i] = fileValue(file, keys[i]);
+        values[i] = fileValue(file, keys[i], i < 4 ? 12 : 8);
         good = good && present(values[i]);
     }
     if (!values[0] || values[0]->starts_with("?")) {
@@ -229,6 +231,13 @@ void checkReading(const platform::Profiles& profiles, const FileSpec& spec) {
         check(boxes.shown.empty(), "a missing settings file shows a message");
         check(unchanged, "a missing file changed settings");
         return;
+    }
+    // Every value must be one the dialogs accept: numbers, scale factors above 0, offsets not
+    // below 0, NANG in 0..181, NCHECK not below 0.
+    std::optional<float> reals[4];
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (good) reals[i] = realSetting(*values[i]);
+        good = good && reals[i] && (i % 2 == 0 ? *reals[i] > 0 : *reals[i] >= 0);
     }
     const auto nang = good ? integerSetting(*values[4]) : std::nullopt;
     const auto ncheck = good ? integerSetting(*values[5]) : std::nullopt;
@@ -242,8 +251,7 @@ void checkReading(const platform::Profiles& profiles, const FileSpec& spec) {
     check(status == SettingsFileStatus::read, "a good file is not read");
     check(boxes.shown.empty(), "a good file shows a message");
     for (std::size_t i = 0; i < 4; ++i) {
-        const float value = textToReal(*values[i]).value;
-        check(bitsOf(*realOf(print, i)) == bitsOf(value) && *textOf(print, i) == valueText10(value),
+        check(bitsOf(*realOf(print, i)) == bitsOf(*reals[i]) && *textOf(print, i) == valueText10(*reals[i]),
               "a print setting is not the file's value with its stored text");
     }
     check(settings.NANG == *nang && settings.nangText == integerText(*nang, 3), "NANG is not the file's");
@@ -251,8 +259,9 @@ void checkReading(const platform::Profiles& profiles, const FileSpec& spec) {
 }
 
 // Settings as the program may hold them when it writes: the start-up values, changed where the
-// input says, each real with one of the texts the program keeps (the stored form of the settings
-// file, the print dialogs' short and long exponent forms).
+// input says to values the dialogs accept, each real with one of the texts the program keeps
+// (the stored form of the settings file, the print dialogs' short and long exponent forms) and
+// the value of that text.
 void chooseSettings(FuzzedDataProvider& input, Settings& settings, PrintSettings& print) {
     if (input.ConsumeBool()) {
         settings.NANG = input.ConsumeIntegralInRange<std::int16_t>(0, 181);
@@ -264,14 +273,19 @@ void chooseSettings(FuzzedDataProvider& input, Settings& settings, PrintSettings
     }
     for (std::size_t i = 0; i < 4; ++i) {
         if (!input.ConsumeBool()) continue;
-        const float value = input.ConsumeBool() ? input.ConsumeFloatingPoint<float>()
-                                                : static_cast<float>(input.ConsumeIntegralInRange(-1000, 100000)) / 100;
-        *realOf(print, i) = value;
+        const float typed = input.ConsumeBool() ? std::fabs(input.ConsumeFloatingPoint<float>())
+                                                : static_cast<float>(input.ConsumeIntegralInRange(0, 100000)) / 100;
+        std::string text;
         switch (input.ConsumeIntegralInRange(0, 2)) {
-            case 0: *textOf(print, i) = valueText10(value); break;
-            case 1: *textOf(print, i) = dropExponentHundreds(exponentText(value, 2)); break;
-            default: *textOf(print, i) = dropExponentHundreds(exponentText(value, 12)); break;
+            case 0: text = valueText10(typed); break;
+            case 1: text = dropExponentHundreds(exponentText(typed, 2)); break;
+            default: text = dropExponentHundreds(exponentText(typed, 12)); break;
         }
+        const RealConversion kept = textToReal(fuzz::withoutBlanks(text, " "));
+        const bool scale = i % 2 == 0;
+        if (kept.errorPosition != 0 || (scale ? kept.value <= 0 : kept.value < 0)) continue;  // refused
+        *realOf(print, i) = kept.value;
+        *textOf(print, i) = text;
     }
 }
 
@@ -313,11 +327,7 @@ void checkWriting(platform::FolderProfiles& profiles, const Settings& settings, 
           "written settings do not read back");
     check(read.NANG == settings.NANG && read.NCHECK == settings.NCHECK, "NANG or NCHECK did not read back as written");
     for (std::size_t i = 0; i < 4; ++i) {
-        const std::string written(fuzz::withoutBlanks(*textOf(print, i), " "));
-        // Values are read with 8 characters: a longer text (" 1.500E+02") reads back cut
-        // ("1.500E+0", 1.5). Remove this once the texts written survive the read.
-        if (written.size() > 8) continue;
-        check(bitsOf(*realOf(readPrint, i)) == bitsOf(textToReal(written).value),
+        check(bitsOf(*realOf(readPrint, i)) == bitsOf(*realOf(print, i)),
               "a print setting did not read back as written");
     }
 }
