@@ -3,17 +3,22 @@
 #include "graphs/plot.h"
 
 namespace lumora::graphs {
+namespace {
 
-void printPicture(const platform::MemorySurface& picture, const PrintSettings& print,
-                  const platform::Profiles& profiles, platform::Printers& printers) {
+platform::Rect printedPlace(platform::Size picture, const PrintSettings& print) {
+    return {truncated(print.printOffsetX), truncated(print.printOffsetY),
+            truncated(picture.width * static_cast<double>(print.printScaleX)),
+            truncated(picture.height * static_cast<double>(print.printScaleY))};
+}
+
+}  // namespace
+
+void printGraph(const platform::PictureDrawing& draw, platform::Size picture, const PrintSettings& print,
+                const platform::Profiles& profiles, platform::Printers& printers) {
     const auto printer = platform::findPrinter(profiles, printers);
     if (!printer) return;
     printer->startDocument("HardCopy");
-    const platform::Size size = picture.size();
-    const platform::Rect target{truncated(print.printOffsetX), truncated(print.printOffsetY),
-                                truncated(size.width * static_cast<double>(print.printScaleX)),
-                                truncated(size.height * static_cast<double>(print.printScaleY))};
-    printer->stretchFrom(picture, {0, 0, size.width, size.height}, target);
+    printer->drawPicture(picture, printedPlace(picture, print), draw);
     printer->endPage();
     printer->endDocument();
 }

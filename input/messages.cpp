@@ -7,4 +7,13 @@ platform::Answer MessageOwner::show(const Message& message, std::string_view tex
                         platform::DefaultButton::First});
 }
 
+platform::MessageBoxRequest overwriteQuestion(platform::WindowHandle owner, std::string_view name) {
+    return {owner,
+            "Overwrite file: " + std::string(name) + " ?",
+            "* File Already Exists! *",
+            platform::MessageButtons::YesNoCancel,
+            platform::MessageIcon::Question,
+            platform::DefaultButton::Second};
+}
+
 }  // namespace lumora

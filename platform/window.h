@@ -59,6 +59,7 @@ public:
     virtual ~Window() = default;
 
     virtual WindowHandle handle() const = 0;
+    // Shows the window in front of the program's other windows (also when it is already shown).
     virtual void show() = 0;
     virtual bool exists() const = 0;  // false after destruction
 

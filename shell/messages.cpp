@@ -25,15 +25,6 @@ MessageBoxRequest saveQuestion(WindowHandle owner) {
             DefaultButton::First};
 }
 
-MessageBoxRequest overwriteQuestion(WindowHandle owner, std::string_view name) {
-    return {owner,
-            "Overwrite file: " + std::string(name) + " ?",
-            "* File Already Exists! *",
-            MessageButtons::YesNoCancel,
-            MessageIcon::Question,
-            DefaultButton::Second};
-}
-
 MessageBoxRequest saveFailed(WindowHandle owner, std::string_view name, std::string_view reason) {
     return warning(owner,
                    "The results could not be saved as " + std::string(name) + ":\r\n" + std::string(reason) +

@@ -4,9 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "input/messages.h"
 #include "platform/message_box.h"
 
-// Every text and caption the main window shows, and the names of the files it looks for.
+// Every text and caption the main window shows, and the names of the files it looks for. The
+// question before a file is replaced is shared with the graph windows (input/messages.h).
 namespace lumora::shell {
 
 inline constexpr std::string_view mainCaption = "* Lumora 4.2 *";
@@ -22,8 +24,6 @@ inline constexpr std::string_view aboutDialog = "ABOUT_LUMORA";
 
 // "Do you want to save?" before unsaved results would be lost.
 platform::MessageBoxRequest saveQuestion(platform::WindowHandle owner);
-// "Overwrite file: <name> ?" when the chosen file exists.
-platform::MessageBoxRequest overwriteQuestion(platform::WindowHandle owner, std::string_view name);
 // A save that did not happen: the file, the system's reason and that the report is kept.
 platform::MessageBoxRequest saveFailed(platform::WindowHandle owner, std::string_view name, std::string_view reason);
 // The chosen name is the report file itself.

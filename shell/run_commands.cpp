@@ -10,8 +10,8 @@ namespace {
 
 using platform::Answer;
 
-// The main window's menus through a run: held while it computes, then offering the report and
-// the graphs its results allow.
+// The main window's menus and the graph windows' commands through a run: held while it
+// computes, then offering the report and the graphs its results allow.
 class RunMenus final : public RunListener {
 public:
     explicit RunMenus(MainWindow& window) : window_(window) {}
@@ -19,11 +19,13 @@ public:
     void runStarted() override {
         window_.menuOffers() = {.runActive = true};
         window_.refreshMenus();
+        window_.graphs().holdCommands(true);
     }
     void runDeclined() override { resetCommand(window_); }
     void runEnded(GraphOffers graphs) override {
         window_.menuOffers() = {.report = true, .sizeGraphs = graphs.sizeGraphs, .phaseGraph = graphs.phaseGraph};
         window_.refreshMenus();
+        window_.graphs().holdCommands(false);
     }
 
 private:

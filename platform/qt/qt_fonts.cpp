@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+#include "platform/qt/qt_text.h"
+
 namespace lumora::platform::qt {
 
 QFont screenFont(Font font) {
@@ -34,6 +36,10 @@ QFont printerFont(const QPaintDevice& device, int pageHeight) {
 FontMetrics metricsOf(const QFont& font, const QPaintDevice* device) {
     QFontMetrics metrics(font, device);
     return {metrics.height(), metrics.leading(), metrics.averageCharWidth()};
+}
+
+int widthOf(const QFont& font, const QPaintDevice* device, std::string_view text) {
+    return QFontMetrics(font, device).horizontalAdvance(toQt(text));
 }
 
 }  // namespace lumora::platform::qt

@@ -85,7 +85,9 @@ void QtWindow::syncScrollBars() {
 
 void QtWindow::show() {
     if (!exists_ || !frame_) return;
-    frame_->show();
+    frame_->showNormal();  // also out of its minimized state
+    frame_->raise();
+    frame_->activateWindow();
     canvas_->setFocus();
 }
 

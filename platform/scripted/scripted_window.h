@@ -38,6 +38,7 @@ public:
     // What a test reads.
     const WindowAttributes& attributes() const { return attributes_; }
     bool shown() const { return shown_; }
+    int shows() const { return shows_; }  // calls of show(): each brings the window to the front
     bool invalid() const { return invalid_; }
     int invalidations() const { return invalidations_; }
     int paints() const { return paints_; }
@@ -55,6 +56,8 @@ public:
 private:
     void choose(CommandId id);
     void resizeClient(Size client);
+    // Paints `area` of the client area now, whatever is invalid.
+    void paintArea(Rect area);
     void tearDown(bool tellHandler);
 
     ScriptedWindows& windows_;
@@ -67,6 +70,7 @@ private:
     Size client_;
     bool exists_ = true;
     bool shown_ = false;
+    int shows_ = 0;
     bool invalid_ = false;
     bool eraseNext_ = false;
     int invalidations_ = 0;

@@ -64,11 +64,6 @@ protected:
         }
     }
 
-    const platform::scripted::StretchOp& printedStretch() const
-    {
-        const auto& document = *ui.printers.documents().at(0);
-        return std::get<platform::scripted::StretchOp>(document.pages.at(0)->operations().back());
-    }
 
     std::vector<Box> expected;
 };
@@ -166,7 +161,8 @@ TEST_F(PrintCommands, YesWritesTheSettingsFileAndTheNextDialogShowsTheStoredText
     EXPECT_EQ(ui.dialogs.shown().at(1).openingTexts.at(102), " 1.5E+00");
 }
 
-TEST_F(PrintCommands, BeginPrintStretchesThePictureByTheScaleFactorsToTheOffsets)
+// The printer gets the window's own drawing, placed as the picture would be stretched.
+TEST_F(PrintCommands, BeginPrintDrawsTheGraphOnOnePageScaledAndOffset)
 {
     ScriptedWindow& window = openGraph(Kind::size);
     ui.windows.queue(platform::scripted::ResizeClient{window.handle(), {398, 390}});
@@ -181,12 +177,24 @@ TEST_F(PrintCommands, BeginPrintStretchesThePictureByTheScaleFactorsToTheOffsets
     ASSERT_EQ(ui.printers.documents().size(), 1u);
     const auto& document = *ui.printers.documents()[0];
     EXPECT_EQ(document.name, "HardCopy");
+    ASSERT_EQ(document.pages.size(), 1u);
+    EXPECT_EQ(document.endedPages, 1) << "the page is ended before the document";
     EXPECT_TRUE(document.ended);
-    EXPECT_EQ(document.pages.size(), 1u);
-    const auto& stretch = printedStretch();
-    EXPECT_EQ(stretch.from, pictureOf(window));
-    EXPECT_EQ(stretch.source, (Rect{0, 0, 398, 390}));
-    EXPECT_EQ(stretch.target, (Rect{150, 20, 796, 780}));
+    const auto pictures = document.pages[0]->pictures();
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_TRUE(document.pages[0]->texts().empty() && document.pages[0]->lines().empty()) << "the picture alone";
+    EXPECT_EQ(pictures[0].picture, (Size{398, 390}));
+    EXPECT_EQ(pictures[0].target, (Rect{150, 20, 796, 780}));
+    const RecordingSurface shown = lastDrawing(*pictureOf(window));
+    const RecordingSurface& printed = *pictures[0].drawing;
+    EXPECT_EQ(printed.textStrings(), shown.textStrings());
+    ASSERT_EQ(printed.lines().size(), shown.lines().size());
+    for (std::size_t i = 0; i < shown.lines().size(); ++i) {
+        EXPECT_EQ(printed.lines()[i].from, shown.lines()[i].from) << i;
+        EXPECT_EQ(printed.lines()[i].to, shown.lines()[i].to) << i;
+        EXPECT_EQ(printed.lines()[i].pen, shown.lines()[i].pen) << i;
+    }
+    EXPECT_EQ(textAt(printed.texts(), {54, 16}), "Q(ext)");
 }
 
 TEST_F(PrintCommands, WithoutAUsablePrinterNothingIsPrintedAndNothingShown)
