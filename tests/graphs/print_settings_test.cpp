@@ -163,6 +163,23 @@ TEST_F(PrintCommands, YesWritesTheSettingsFileAndTheNextDialogShowsTheStoredText
 }
 
 // The printer gets the window's own drawing, placed as the picture would be stretched.
+TEST_F(PrintCommands, NoToTheSaveQuestionLeavesTheSettingsFileUnwritten)
+{
+    for (auto [kind, scale, offset] : {std::tuple{Kind::size, "2", "10"}, std::tuple{Kind::phase, "3", "20"}}) {
+        ScriptedWindow& window = openGraph(kind);
+        ui.dialogs.queue(DialogScript("pscale").type(101, scale).type(102, scale).press(1));
+        ui.dialogs.queue(DialogScript("prtpos").type(101, offset).type(102, offset).press(1));
+        expectBoxes({question(scaleQuestion, Answer::No),
+                     question(kind == Kind::size ? sizeOffsetQuestion : phaseOffsetQuestion, Answer::No)});
+        choose(window, command::printScaleFactors);
+        choose(window, command::printOffsets);
+        close(window);
+    }
+    EXPECT_EQ(ui.profiles.privateFile("LUMORA.INI"), platform::ProfileFile::Absent);
+    EXPECT_EQ(print.printScaleY, 3.0f) << "in force all the same";
+    EXPECT_EQ(print.printOffsetY, 20.0f);
+}
+
 TEST_F(PrintCommands, BeginPrintDrawsTheGraphOnOnePageScaledAndOffset)
 {
     ScriptedWindow& window = openGraph(Kind::size);

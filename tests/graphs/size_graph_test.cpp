@@ -175,6 +175,35 @@ TEST_F(SizeGraph, NothingIsDrawnWithoutDecadesOrWithoutTwoRows)
     EXPECT_TRUE(fresh.operations().empty());
 }
 
+TEST_F(SizeGraph, EachSingleQuantityIsDrawnWithItsOwnPenAndValues)
+{
+    storeRange(3, 1.0f, 1.0f, [](int i) { return Values{1.0f * i, 0.5f * i, 0.25f * i, 0.125f * i}; });
+    struct Case {
+        GraphQuantity quantity;
+        const char* label;
+        Pen pen;
+        int lastY;  // of the value at row 3
+    };
+    const Case cases[] = {
+        {GraphQuantity::extinction, "Q(ext)", blackSolid, 340 - 180},
+        {GraphQuantity::scattering, "Q(sca)", redDash, 340 - 90},
+        {GraphQuantity::absorption, "Q(abs)", magentaDot, 340 - 45},
+        {GraphQuantity::backscatter, "Q(bak)", blueDashDot, 317},
+    };
+    for (const Case& c : cases) {
+        surface = RecordingSurface({400, 430}, ui.fonts.system, ui.fonts.fixedPitch);
+        draw(c.quantity, false, ModelKind::sizeParameterRange);
+        EXPECT_EQ(textAt(surface.texts(), {54, 16}), c.label);
+        const auto lines = surface.lines();
+        ASSERT_GE(lines.size(), 3u);
+        for (std::size_t i = lines.size() - 3; i < lines.size(); ++i) EXPECT_EQ(lines[i].pen, c.pen) << c.label;
+        EXPECT_EQ(lines.back().to, (Point{350, c.lastY})) << c.label;
+        if (!(c.pen == blackSolid)) {
+            EXPECT_EQ(linesWith(lines, c.pen).size(), 3u) << c.label << ": the curve alone";
+        }
+    }
+}
+
 TEST(Decades, TopIsTheLargestValuesDecadePlusOneAndBottomTheDecadeAtOrBelowTheSmallest)
 {
     struct Case {
