@@ -194,10 +194,18 @@ TEST_F(ShellTest, PrintPutsTheViewsLinesOnThePrinter) {
     EXPECT_EQ(document.name, "HardCopy");
     std::vector<std::string> printed;
     for (const auto& text : document.pages.at(0)->texts()) printed.push_back(text.text);
-    ASSERT_EQ(printed.size(), 4 + main->reportLines().size());
-    EXPECT_EQ(printed[2], "         Lumora Results:");
-    const std::string& firstLine = main->reportLines()[0].text;
-    EXPECT_EQ(printed[4], "        " + firstLine.substr(0, std::min<std::size_t>(firstLine.size() - 3, 70)));
+    // The heading, then each view line behind eight blanks, cut to 70 characters.
+    const std::vector<std::string> expected{
+        " ",
+        " ",
+        "         Lumora Results:",
+        " ",
+        "          Mie Size    Qext      Qsca      Qabs      Qbak       M         K    ",
+        "         --------- --------- --------- --------- ---------  --------  --------",
+        "         1.000E+00 1.579E-01 1.521E-01 5.769E-03 1.345E-01 1.420E+00 2.000E-03",
+        "         =====================================================================",
+    };
+    EXPECT_EQ(printed, expected);
 }
 
 // The main window after a range run of five sizes, and the size graph of all four it opened.
