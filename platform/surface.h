@@ -58,8 +58,6 @@ public:
 
     // Copies `source` pixels from `from` unchanged to `to` on this surface.
     virtual void copyFrom(const Surface& from, Rect source, Point to) = 0;
-    // Copies `source` pixels from `from`, scaled to fill `target` on this surface.
-    virtual void stretchFrom(const Surface& from, Rect source, Rect target) = 0;
 
     // A memory surface with a bitmap of `size` pixels, compatible with this surface: what is
     // drawn there can be copied here and back.

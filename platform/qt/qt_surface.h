@@ -53,10 +53,7 @@ public:
         current_ = to;
     }
 
-    void copyFrom(const Surface& from, Rect source, Point to) override {
-        stretchFrom(from, source, Rect{to.x, to.y, source.width, source.height});
-    }
-    void stretchFrom(const Surface& from, Rect source, Rect target) override;
+    void copyFrom(const Surface& from, Rect source, Point to) override;
 
     std::unique_ptr<MemorySurface> createMemorySurface(Size size) const override { return makeMemorySurface(size); }
 
@@ -124,13 +121,11 @@ private:
 };
 
 template <typename Base>
-void QtDrawing<Base>::stretchFrom(const Surface& from, Rect source, Rect target) {
+void QtDrawing<Base>::copyFrom(const Surface& from, Rect source, Point to) {
     const QtImageSurface* picture = imageSurfaceOf(from);
     if (!picture) return;
     QRect sourceRect(source.left + picture->origin().x, source.top + picture->origin().y, source.width, source.height);
-    paint([&](QPainter& painter) {
-        painter.drawImage(QRect(target.left, target.top, target.width, target.height), picture->image(), sourceRect);
-    });
+    paint([&](QPainter& painter) { painter.drawImage(QPoint(to.x, to.y), picture->image(), sourceRect); });
 }
 
 }  // namespace lumora::platform::qt

@@ -66,10 +66,6 @@ void RecordingSurface::copyFrom(const Surface& from, Rect source, Point to) {
     operations_.emplace_back(CopyOp{&from, source, to});
 }
 
-void RecordingSurface::stretchFrom(const Surface& from, Rect source, Rect target) {
-    operations_.emplace_back(StretchOp{&from, source, target});
-}
-
 std::unique_ptr<MemorySurface> RecordingSurface::createMemorySurface(Size size) const {
     return std::make_unique<RecordingSurface>(size, defaultFont_, fixedPitch_);
 }

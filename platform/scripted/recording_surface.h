@@ -40,11 +40,6 @@ struct CopyOp {
     Rect source;
     Point to;
 };
-struct StretchOp {
-    const Surface* from;
-    Rect source;
-    Rect target;
-};
 struct ClearOp {};
 class RecordingSurface;
 // A picture put on a printer page: what was drawn on it, in its own pixels, and where it went.
@@ -53,7 +48,7 @@ struct PictureOp {
     Rect target;
     std::shared_ptr<const RecordingSurface> drawing;
 };
-using DrawOp = std::variant<FontOp, PenOp, MoveOp, LineOp, TextOp, CopyOp, StretchOp, ClearOp, PictureOp>;
+using DrawOp = std::variant<FontOp, PenOp, MoveOp, LineOp, TextOp, CopyOp, ClearOp, PictureOp>;
 
 class RecordingSurface final : public MemorySurface {
 public:
@@ -79,7 +74,6 @@ public:
     void moveTo(Point to) override;
     void lineTo(Point to) override;
     void copyFrom(const Surface& from, Rect source, Point to) override;
-    void stretchFrom(const Surface& from, Rect source, Rect target) override;
     std::unique_ptr<MemorySurface> createMemorySurface(Size size) const override;
     Size size() const override { return size_; }
     void clear() override { operations_.emplace_back(ClearOp{}); }

@@ -47,9 +47,6 @@ public:
     void copyFrom(const Surface& from, Rect source, Point to) override {
         if (auto* p = page()) p->copyFrom(from, source, to);
     }
-    void stretchFrom(const Surface& from, Rect source, Rect target) override {
-        if (auto* p = page()) p->stretchFrom(from, source, target);
-    }
     // Drawn with the screen's fonts, as a window draws it.
     void drawPicture(Size picture, Rect target, const PictureDrawing& draw) override {
         if (auto* p = page()) p->drawPicture(picture, target, fonts_.system, fonts_.fixedPitch, draw);
