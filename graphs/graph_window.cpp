@@ -41,11 +41,16 @@ void GraphWindow::close() {
     if (exists()) window_->destroy();
 }
 
+// What a paint has to tell the user waits until the new picture is on the screen: a box shown
+// from inside the paint would stand over the picture the window showed before.
 void GraphWindow::showAgain() {
     if (!exists()) return;
     window_->show();
     window_->invalidate(platform::Erase::Yes);
+    commandPaint_ = true;
     window_->updateNow();
+    commandPaint_ = false;
+    if (exists()) afterPaint();
 }
 
 void GraphWindow::holdCommands(bool held) {
@@ -87,7 +92,7 @@ void GraphWindow::paint(platform::Surface& surface, platform::Rect update) {
     drawGraph(picture);
     surface.copyFrom(picture, area, {area.left, area.top});
     painted_ = true;
-    afterPaint();
+    if (!commandPaint_) afterPaint();
 }
 
 void GraphWindow::destroyed() {

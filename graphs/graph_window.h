@@ -61,7 +61,8 @@ protected:
     // Draws the graph, and nothing else: the same drawing goes to the screen, the printer and
     // picture files.
     virtual void drawGraph(platform::Surface& surface) = 0;
-    // Called after a paint has put the picture on the screen; may show a message box.
+    // Called after a paint has put the picture on the screen (for a paint that showAgain asked
+    // for, once that paint has returned); may show a message box.
     virtual void afterPaint() {}
 
     const GraphsContext& context() const { return context_; }
@@ -78,6 +79,7 @@ private:
     GraphPicture& picture_;
     std::unique_ptr<platform::Window> window_;
     bool painted_ = false;
+    bool commandPaint_ = false;  // showAgain's paint is under way
 };
 
 }  // namespace lumora::graphs
