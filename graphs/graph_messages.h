@@ -24,6 +24,10 @@ inline constexpr Message noIntensities{
     "Cannot Draw Phase Function Graph"};
 // Begin print before the window kind has a picture; owned by the graph window.
 inline constexpr Message bitmapNotFound{"BitMap Not Found", "Error"};
+// Begin print when the scale factors shrink the picture below one printer dot either way.
+inline constexpr Message degenerateStretch{
+    "The scale factors make the printed graph less than one dot wide or high.\nPlease enter larger scale factors.",
+    "Cannot Print Graph"};
 
 // "Save Picture..." with a file name whose extension names no picture format.
 inline constexpr Message pictureFormat{

@@ -13,6 +13,11 @@ platform::Rect printedPlace(platform::Size picture, const PrintSettings& print) 
 
 }  // namespace
 
+bool printableStretch(platform::Size picture, const PrintSettings& print) {
+    const platform::Rect target = printedPlace(picture, print);
+    return target.width >= 1 && target.height >= 1;
+}
+
 void printGraph(const platform::PictureDrawing& draw, platform::Size picture, const PrintSettings& print,
                 const platform::Profiles& profiles, platform::Printers& printers) {
     const auto printer = platform::findPrinter(profiles, printers);

@@ -116,6 +116,10 @@ void GraphWindow::beginPrint() {
         MessageOwner(context_.services.messageBoxes, handle()).show(messages::bitmapNotFound);
         return;
     }
+    if (!printableStretch(picture_.surface->size(), context_.print)) {
+        MessageOwner(context_.services.messageBoxes, handle()).show(messages::degenerateStretch);
+        return;
+    }
     printGraph([this](platform::Surface& printed) { drawGraph(printed); }, picture_.surface->size(), context_.print,
                context_.services.profiles, context_.services.printers);
 }
