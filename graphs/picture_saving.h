@@ -2,6 +2,9 @@
 
 // "Save Picture..." of the graph windows: the graph as an SVG or a PNG file.
 
+#include <optional>
+#include <string_view>
+
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/picture_file.h"
