@@ -195,8 +195,11 @@ TEST_F(GraphWindows, ZeroCrossSectionsAreRefusedOncePerChoiceOfQuantityOnABlankP
     const char* const refusal =
         "Can't draw graph for this case because\nminimum C-value is zero and Log(Cmin) is\nundefined.";
     ui.messageBoxes.expect(refusal, Answer::Ok);
+    const RecordingSurface* behindTheBox = nullptr;
+    ui.messageBoxes.whenShown = [&](const auto&) { behindTheBox = window.lastPaint(); };
     graphs.command(command::graphScattering);
     ASSERT_EQ(ui.messageBoxes.shown().size(), 1u);
+    EXPECT_EQ(behindTheBox, window.lastPaint()) << "the box comes once the blank picture is on the screen";
     EXPECT_EQ(ui.messageBoxes.shown()[0].caption, "Insurmountable Problem Found");
     EXPECT_EQ(ui.messageBoxes.shown()[0].owner, window.handle());
     const RecordingSurface refused = lastDrawing(*pictureOf(window));
