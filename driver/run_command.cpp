@@ -95,6 +95,16 @@ RunOutcome Run::execute() {
         return RunOutcome::noModel;
     }
     c_.listener.runStarted();
+    if (kind() == ModelKind::sizeParameterRange && c_.state.settings.crossSectionOption) {
+        // Asked before the run touches anything, so that a caller who keeps the view after the
+        // No (its Reset was cancelled) finds everything as it was.
+        if (c_.messageBoxes.show(optionConflictBox(owner_)) != Answer::Yes) {
+            c_.listener.runDeclined();
+            ended();
+            return RunOutcome::declined;
+        }
+        c_.state.settings.crossSectionOption = false;
+    }
 
     flags_.runInProgress = false;
     if (counters_.lastLineNo == 0) counters_.lastLineNo = -1;
@@ -151,16 +161,6 @@ std::optional<RunOutcome> Run::sizeParameterRange() {
     sizes_.sizeCount = roundToInt16(value(field::count));
     const float X0 = value(field::first);
     const float dX = value(field::step);
-    if (c_.state.settings.crossSectionOption) {
-        if (c_.messageBoxes.show(optionConflictBox(owner_)) != Answer::Yes) {
-            c_.listener.runDeclined();
-            flags_.runInProgress = false;
-            ended();
-            return RunOutcome::declined;
-        }
-        c_.state.settings.crossSectionOption = false;
-    }
-
     headingLines();
     sizes_.storedRows = 0;
     meter_.counts().sizeCount = sizes_.sizeCount;

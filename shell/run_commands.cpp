@@ -17,17 +17,24 @@ public:
     explicit RunMenus(MainWindow& window) : window_(window) {}
 
     void runStarted() override {
+        before_ = window_.menuOffers();
         window_.menuOffers() = {.runActive = true};
         window_.refreshMenus();
     }
-    void runDeclined() override { resetCommand(window_); }
+    // A Reset the user cancelled at the save question leaves the view and its menus as they were.
+    void runDeclined() override { keptAsBefore_ = !resetCommand(window_); }
     void runEnded(GraphOffers graphs) override {
-        window_.menuOffers() = {.report = true, .sizeGraphs = graphs.sizeGraphs, .phaseGraph = graphs.phaseGraph};
+        window_.menuOffers() = keptAsBefore_ ? before_
+                                             : MenuOffers{.report = !window_.reportLines().empty(),
+                                                          .sizeGraphs = graphs.sizeGraphs,
+                                                          .phaseGraph = graphs.phaseGraph};
         window_.refreshMenus();
     }
 
 private:
     MainWindow& window_;
+    MenuOffers before_;
+    bool keptAsBefore_ = false;
 };
 
 // True when a calculation is running; the user's answer then sets stopRequested.
@@ -37,8 +44,7 @@ bool askToAbortRun(MainWindow& window) {
 
 }  // namespace
 
-bool closeAllowed(MainWindow& window) {
-    if (askToAbortRun(window)) return false;
+bool unsavedResultsMayGo(MainWindow& window) {
     if (!window.dataChanged()) return true;
     switch (window.services().messageBoxes.show(saveQuestion(window.handle()))) {
         case Answer::No: return true;
@@ -46,6 +52,8 @@ bool closeAllowed(MainWindow& window) {
         default: return false;
     }
 }
+
+bool closeAllowed(MainWindow& window) { return !askToAbortRun(window) && unsavedResultsMayGo(window); }
 
 void exitCommand(MainWindow& window) {
     if (askToAbortRun(window)) return;
@@ -63,7 +71,8 @@ void runModelCommand(MainWindow& window) {
     if (runCommand(context) == RunOutcome::reportFileFailed) window.endKeepingReport(reportFileFailureExitStatus);
 }
 
-void resetCommand(MainWindow& window) {
+bool resetCommand(MainWindow& window) {
+    if (!unsavedResultsMayGo(window)) return false;
     RunData& run = window.state().run;
     window.reportLines().clear();
     run.counters = RunCounters{};
@@ -74,6 +83,7 @@ void resetCommand(MainWindow& window) {
     window.refreshMenus();
     window.window().invalidate(platform::Erase::Yes);
     window.window().updateNow();
+    return true;
 }
 
 }  // namespace lumora::shell

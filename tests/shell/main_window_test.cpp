@@ -109,12 +109,14 @@ TEST_F(ShellTest, MenusFollowRunsResetAndNew) {
     EXPECT_EQ(state.run.sizeResults.storedRows, 0) << "stopped before its first radius";
     EXPECT_EQ(picture(menu()), "1 111 11111 00000 0 111111") << "after a stopped run";
 
+    ui.messageBoxes.expect("Do you want to save?", Answer::No);  // the finished runs before
     choose(command::reset);
     loop();
     EXPECT_EQ(picture(menu()), afterStartUp) << "after Reset";
 
     chooseModel(rows::oneSizeParameter);
     finishedRun();
+    ui.messageBoxes.expect("Do you want to save?", Answer::No);
     choose(command::fileNew);
     loop();
     EXPECT_EQ(picture(menu()), afterStartUp) << "after New";
@@ -216,6 +218,7 @@ TEST_F(ShellTest, TheGraphMenuOpensGraphWindowsThatResetAndExitLeaveSafely) {
     loop();
     EXPECT_EQ(ui.windows.newest(), graph);
 
+    ui.messageBoxes.expect("Do you want to save?", Answer::No);
     choose(command::reset);
     loop();
     EXPECT_FALSE(main->graphs().graphOpen() || state.run.flags.sizeGraphReady || state.run.flags.phaseGraphReady);

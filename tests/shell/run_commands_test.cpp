@@ -150,6 +150,7 @@ TEST_F(ShellTest, ResetAndNewEmptyTheViewButNotTheReportFile) {
         main->scroller().scrollTo(3, 4);
         const int paintsBefore = scripted().paints();
 
+        ui.messageBoxes.expect("Do you want to save?", Answer::No);
         choose(clear);
         loop();
         EXPECT_TRUE(main->reportLines().empty());
@@ -184,6 +185,109 @@ TEST_F(ShellTest, AReportFileThatCannotBeWrittenEndsTheProgramAndStaysOnDisk) {
     main.reset();
     EXPECT_EQ(contentsOf(report()), written) << "everything written before stays";
 }
+
+}  // namespace
+}  // namespace lumora::shell::test
+
+namespace lumora::shell::test {
+namespace {
+
+// New, Reset and a range run whose option conflict is answered No would each clear the view of
+// unsaved results: each asks Exit's question first, and every answer does what it says.
+enum class Discard { fileNew, reset, declinedConflict };
+enum class Reply { no, cancel, yesSaved, yesGivenUp };
+
+struct DiscardCase {
+    Discard trigger;
+    Reply reply;
+};
+
+std::string nameOf(const testing::TestParamInfo<DiscardCase>& info) {
+    const char* triggers[] = {"New", "Reset", "DeclinedConflict"};
+    const char* replies[] = {"No", "Cancel", "YesSaved", "YesThenDialogCancelled"};
+    return std::string(triggers[static_cast<int>(info.param.trigger)]) + replies[static_cast<int>(info.param.reply)];
+}
+
+struct DiscardQuestion : ShellTest, testing::WithParamInterface<DiscardCase> {};
+
+TEST_P(DiscardQuestion, AsksBeforeUnsavedResultsGo) {
+    const auto [trigger, reply] = GetParam();
+    start();
+    chooseModel(rows::oneSizeParameter);
+    finishedRun();
+    const std::vector<ReportLine> viewBefore = main->reportLines();
+    const std::string reportBefore = contentsOf(report());
+    const RunCounters countersBefore = state.run.counters;
+    ASSERT_TRUE(main->dataChanged());
+
+    if (trigger == Discard::declinedConflict) {
+        state.settings.crossSectionOption = true;
+        chooseModel(rows::sizeParameterRange);
+        ui.messageBoxes.expect(
+            "Unable to calculate Cross sections for this mode!\r\nDisable the Cross-section option and continue?",
+            Answer::No);
+    }
+    switch (reply) {
+        case Reply::no: ui.messageBoxes.answer(Answer::No); break;
+        case Reply::cancel: ui.messageBoxes.answer(Answer::Cancel); break;
+        case Reply::yesSaved:
+            ui.messageBoxes.answer(Answer::Yes);
+            ui.fileDialogs.choose((work.path() / "kept.txt").string());
+            break;
+        case Reply::yesGivenUp:
+            ui.messageBoxes.answer(Answer::Yes);
+            ui.fileDialogs.cancel();
+            break;
+    }
+    choose(trigger == Discard::declinedConflict ? command::run
+           : trigger == Discard::fileNew         ? command::fileNew
+                                                 : command::reset);
+    loop();
+
+    const auto& shown = ui.messageBoxes.shown();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back().text, "Do you want to save?");
+    EXPECT_EQ(shown.back().caption, "Data have changed!");
+    EXPECT_EQ(shown.back().buttons, platform::MessageButtons::YesNoCancel);
+    EXPECT_EQ(shown.back().icon, platform::MessageIcon::Question);
+    EXPECT_EQ(shown.back().owner, mainHandle());
+
+    const bool gone = reply == Reply::no || reply == Reply::yesSaved;
+    if (gone) {
+        EXPECT_TRUE(main->reportLines().empty());
+        EXPECT_FALSE(main->dataChanged());
+        EXPECT_EQ(state.run.counters.lineCount, 0);
+    } else {
+        ASSERT_EQ(main->reportLines().size(), viewBefore.size()) << "the view is as it was";
+        for (std::size_t i = 0; i < viewBefore.size(); ++i) EXPECT_EQ(main->reportLines()[i].text, viewBefore[i].text);
+        EXPECT_TRUE(main->dataChanged());
+        EXPECT_EQ(state.run.counters.runCount, countersBefore.runCount);
+        EXPECT_EQ(state.run.counters.lastLineNo, countersBefore.lastLineNo);
+        EXPECT_TRUE(state.run.flags.phaseGraphReady);
+    }
+    // Save and Print are offered exactly when the view has lines to save and print.
+    for (auto id : {command::fileSave, command::fileSaveAs, command::filePrint}) EXPECT_EQ(menu().sends(id), !gone) << id;
+    EXPECT_EQ(menu().sends(command::graphPhaseFunction), !gone);
+    if (reply == Reply::yesSaved) {
+        EXPECT_EQ(contentsOf(work.path() / "kept.txt"), reportBefore);
+        EXPECT_EQ(contentsOf(report()), "");
+    } else {
+        EXPECT_EQ(contentsOf(report()), reportBefore) << "nothing written, nothing lost";
+    }
+    if (trigger == Discard::declinedConflict) {
+        EXPECT_TRUE(state.settings.crossSectionOption);
+    }
+}
+
+std::vector<DiscardCase> everyAnswer() {
+    std::vector<DiscardCase> cases;
+    for (auto trigger : {Discard::fileNew, Discard::reset, Discard::declinedConflict})
+        for (auto reply : {Reply::no, Reply::cancel, Reply::yesSaved, Reply::yesGivenUp})
+            cases.push_back({trigger, reply});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryAnswer, DiscardQuestion, testing::ValuesIn(everyAnswer()), nameOf);
 
 }  // namespace
 }  // namespace lumora::shell::test

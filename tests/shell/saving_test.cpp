@@ -167,10 +167,13 @@ TEST_F(SavingTest, AWriteThatFailsHalfWayLeavesNoPartialFile) {
 }
 
 TEST_F(SavingTest, NewAndResetDoNotLoseTheEarlierRunsText) {
+    // Answered No, the question lets the view go; the report file keeps the text all the same.
     finishedRun("before New\r\n");
+    ui.messageBoxes.expect("Do you want to save?", Answer::No);
     choose(command::fileNew);
     loop();
     finishedRun("before Reset\r\n");
+    ui.messageBoxes.expect("Do you want to save?", Answer::No);
     choose(command::reset);
     loop();
     EXPECT_FALSE(menu().sends(command::fileSave));
