@@ -15,6 +15,11 @@ enum class FileStatus {
     failed,  // nothing changed; `reason` holds the system's explanation
 };
 
+enum class SaveTarget {
+    newFile,          // the name is free
+    replaceExisting,  // a file of that name is there and the user agreed to replace it
+};
+
 struct FileResult {
     FileStatus status = FileStatus::ok;
     std::string reason;
@@ -54,10 +59,12 @@ public:
     // Adds text at the end; the system's reason when it fails.
     std::optional<std::string> append(std::string_view text) override;
 
-    // Writes everything the report holds into the new file `target` (which must not exist),
-    // flushed to disk and closed, and only then empties the report. On failure the target is
-    // removed again and the report keeps its text.
-    FileResult saveAs(const std::filesystem::path& target);
+    // Writes everything the report holds into `target`, flushed to disk and closed, and only
+    // then empties the report. A new target must not exist; on failure it is removed again. An
+    // existing target is replaced by a file written beside it first and renamed over it once
+    // complete, with the old file's permissions, so a failed write leaves the old file as it
+    // was. On failure the report keeps its text.
+    FileResult saveAs(const std::filesystem::path& target, SaveTarget kind);
 
 private:
     ReportFileOnDisk(int descriptor, std::filesystem::path path)
