@@ -66,7 +66,8 @@ private:
     void writeAngularTable();
     // After a row of a range or a distribution: its angular table and a separator, with angles.
     void writeAngularBlock();
-    void view(std::string_view text) { appendViewLine(c_.reportLines, counters_, text); }
+    // A new view line, which the view's scroll range takes in at once.
+    void view(std::string_view text);
     void headingLines();
     // A heading repeat when the view is full: blanks(78), then the heading again.
     void repeatHeading();
@@ -281,10 +282,7 @@ RunOutcome Run::completed() {
     ++counters_.runCount;
     if (counters_.runCount > 1) view(viewEndSeparator());
     c_.dataChanged = true;
-    if (platform::Scroller* scroller = c_.mainWindow.scroller()) {
-        const int page = scroller->page().height;
-        if (counters_.lineCount > page) scroller->scrollTo(0, counters_.lineCount - page - 2);
-    }
+    if (platform::Scroller* scroller = c_.mainWindow.scroller()) scrollToLastLine(*scroller, counters_.lineCount);
     c_.mainWindow.invalidate(platform::Erase::Yes);
     c_.mainWindow.updateNow();
     ended();
@@ -351,6 +349,11 @@ void Run::writeAngularBlock() {
     if (NANG() <= 0) return;
     writeAngularTable();
     writer_.line(runSeparator());
+}
+
+void Run::view(std::string_view text) {
+    appendViewLine(c_.reportLines, counters_, text);
+    if (platform::Scroller* scroller = c_.mainWindow.scroller()) fitViewScroller(*scroller, counters_.lineCount);
 }
 
 void Run::headingLines() {

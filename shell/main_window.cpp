@@ -64,7 +64,10 @@ void MainWindow::command(platform::CommandId id) {
 
 void MainWindow::paint(platform::Surface& surface, platform::Rect) { view_.paint(surface, scroller()); }
 
-void MainWindow::resized(platform::Size client) { view_.resized(client); }
+void MainWindow::resized(platform::Size client) {
+    view_.resized(client);
+    fitViewScroller(scroller(), state_.run.counters.lineCount);
+}
 
 void MainWindow::keyDown(platform::Key key) {
     ResultsView::scrollForKey(key, scroller(), state_.run.counters.lineCount);

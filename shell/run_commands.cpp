@@ -77,6 +77,7 @@ bool resetCommand(MainWindow& window) {
     window.reportLines().clear();
     run.counters = RunCounters{};
     window.dataChanged() = false;
+    fitViewScroller(window.scroller(), 0);
     window.scroller().scrollTo(0, 0);
     window.graphs().reset();
     window.menuOffers() = MenuOffers{};

@@ -428,7 +428,7 @@ TEST(RunCommand, ScrollsToTheEndAndRepaints)
     for (int run = 0; run < 3; ++run) ASSERT_EQ(h.run(), RunOutcome::completed);
     // 13 + 14 + 14 view lines, a page of 400 / 16 = 25 lines.
     EXPECT_EQ(h.data.counters.lineCount, 41);
-    EXPECT_EQ(h.window->scroller()->position().y, 41 - 25 - 2);
+    EXPECT_EQ(h.window->scroller()->position().y, 41 - 25) << "the last line at the foot of the page";
     EXPECT_TRUE(h.scriptedWindow().lastPaintErased());
     EXPECT_FALSE(h.scriptedWindow().invalid());
 }

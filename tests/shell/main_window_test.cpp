@@ -45,7 +45,7 @@ TEST_F(ShellTest, StartUpBuildsTheWindowWithItsMenuScrollerAndEmptyReport) {
     EXPECT_EQ(picture(menu()), afterStartUp);
     EXPECT_EQ(main->lineHeight(), 16);  // the scripted fixed-pitch font: 13 + 3
     EXPECT_EQ(main->scroller().units(), (platform::Size{8, 16}));
-    EXPECT_EQ(main->scroller().ranges(), (platform::Size{80, 200}));
+    EXPECT_EQ(main->scroller().ranges(), (platform::Size{80, 0})) << "nothing to scroll through yet";
     EXPECT_EQ(main->viewPageLines(), 400 / 16) << "the first size message sets it";
 
     EXPECT_TRUE(main->reportLines().empty());
