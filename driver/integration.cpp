@@ -200,8 +200,11 @@ IntegrationResult Integration::run(platform::MessageBoxes& boxes, platform::Wind
     c.abs = c.ext - c.sca;
     if (c.abs < 0.0f || c.abs < 1.0e-5 * c.ext) c.abs = 0.0f;
 
+    // A phase function is normalised per particle, with the mean scattering cross section of
+    // one particle: the number density scales the cross sections, not the angular distribution.
     const double wavelength = in_.wavelength;
-    const float F = stored(quotient(wavelength * wavelength, piSquared * c.sca * 4.0));
+    const float perParticleSca = stored(static_cast<double>(newSS) * s);
+    const float F = stored(quotient(wavelength * wavelength, piSquared * perParticleSca * 4.0));
     for (std::size_t j = 0; j < count_; ++j) {
         angles_.PFN[j] = stored(static_cast<double>(A[j]) * s * F);
         angles_.I1[j] = stored(static_cast<double>(B[j]) * s * F);
