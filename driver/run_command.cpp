@@ -51,7 +51,11 @@ private:
     std::int16_t& NANG() { return c_.state.settings.NANG; }
 
     void mie() { mieCycle(control_, v_.M, v_.K, v_.X, v_.results, c_.state.angles, NANG(), v_.IERR); }
+    // The IERR warning box at the first size of the run that has a positive code; later ones
+    // are counted for ierrSummary.
     void warnOnIerr();
+    // After the run: one box for the sizes after the first that had a positive code.
+    void ierrSummary();
     // After each computation of a single size: the phase-function flag and the scaling.
     void keepAngular();
 
@@ -87,6 +91,8 @@ private:
     CycleControl control_;
     platform::WindowHandle owner_;
     GraphOffers graphOffers_;
+    int ierrSizes_ = 0;          // sizes of this run with a positive IERR
+    std::int16_t lastIerr_ = 0;  // the last of those codes
 };
 
 RunOutcome Run::execute() {
@@ -279,6 +285,7 @@ std::optional<RunOutcome> Run::distribution() {
 }
 
 RunOutcome Run::completed() {
+    ierrSummary();
     ++counters_.runCount;
     if (counters_.runCount > 1) view(viewEndSeparator());
     c_.dataChanged = true;
@@ -292,6 +299,7 @@ RunOutcome Run::completed() {
 RunOutcome Run::stopPath() {
     flags_.runInProgress = false;
     flags_.stopRequested = false;
+    ierrSummary();
     ended();
     return RunOutcome::stopped;
 }
@@ -325,7 +333,16 @@ void Run::storeSizeRow(int i, float size, const ScatteringResults& q) {
 }
 
 void Run::warnOnIerr() {
-    if (v_.IERR > 0) c_.messageBoxes.show(ierrWarningBox(owner_, v_.IERR));
+    if (v_.IERR <= 0) return;
+    // IERR 1 and its kin are informational (the results are complete), and a box per size would
+    // hold STOP off for as many boxes as there are sizes.
+    if (ierrSizes_ == 0) c_.messageBoxes.show(ierrWarningBox(owner_, v_.IERR));
+    ++ierrSizes_;
+    lastIerr_ = v_.IERR;
+}
+
+void Run::ierrSummary() {
+    if (ierrSizes_ > 1) c_.messageBoxes.show(ierrSummaryBox(owner_, lastIerr_, ierrSizes_, meter_.counts().sizesDone));
 }
 
 void Run::keepAngular() {

@@ -32,6 +32,13 @@ MessageBoxRequest ierrWarningBox(platform::WindowHandle owner, std::int16_t IERR
     return box(owner, "Warning: IERR = " + integerText(IERR, 3) + " from Mie routine", "WARNING!");
 }
 
+MessageBoxRequest ierrSummaryBox(platform::WindowHandle owner, std::int16_t IERR, int sizes, int computed) {
+    return box(owner,
+               "Warning: IERR = " + integerText(IERR, 0) + " from Mie routine for " + integerText(sizes, 0) + " of " +
+                   integerText(computed, 0) + " sizes",
+               "WARNING!");
+}
+
 MessageBoxRequest convergenceWarningBox(platform::WindowHandle owner) {
     return box(owner, "CONVERGENCE NOT ACHIEVED", "W A R N I N G");
 }
