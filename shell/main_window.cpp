@@ -24,6 +24,7 @@ platform::WindowAttributes mainWindowAttributes() {
     attributes.menu = mainMenu;
     attributes.icon = mainIcon;
     attributes.scrollBars = true;
+    attributes.statusLine = true;
     return attributes;
 }
 

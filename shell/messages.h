@@ -4,7 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "driver/run_progress.h"
 #include "platform/message_box.h"
+#include "platform/window.h"
 
 // Every text and caption the main window shows, and the names of the files it looks for.
 namespace lumora::shell {
@@ -19,6 +21,12 @@ inline constexpr std::string_view reportFileName = "lumora.tmp";
 
 inline constexpr std::string_view startupDialog = "startup";
 inline constexpr std::string_view aboutDialog = "ABOUT_LUMORA";
+
+// The status line while a run computes: the sizes done of a range, or the level and the radii
+// done of a distribution, with a bar for the sizes or the level's radii, and the time so far.
+platform::StatusLine runProgressLine(const RunProgress& progress);
+// "Run stopped", briefly, after STOP ended a run.
+platform::StatusLine runStoppedNotice();
 
 // "Do you want to save?" before unsaved results would be lost.
 platform::MessageBoxRequest saveQuestion(platform::WindowHandle owner);

@@ -37,6 +37,28 @@ private:
     bool keptAsBefore_ = false;
 };
 
+// The main window's status line through a run: its progress while it computes, then blank, or
+// the notice that STOP ended it.
+class RunStatus final : public ProgressListener {
+public:
+    explicit RunStatus(platform::Window& window) : window_(window) {}
+
+    void runProgress(const RunProgress& progress) override {
+        window_.showStatus(runProgressLine(progress));
+        shown_ = true;
+    }
+    void runOver(RunOutcome outcome) {
+        if (outcome == RunOutcome::stopped)
+            window_.showStatus(runStoppedNotice());
+        else if (shown_)
+            window_.showStatus({});
+    }
+
+private:
+    platform::Window& window_;
+    bool shown_ = false;
+};
+
 // True when a calculation is running; the user's answer then sets stopRequested.
 bool askToAbortRun(MainWindow& window) {
     return lumora::askToAbortRun(window.state().run.flags, window.services().messageBoxes, window.handle());
@@ -66,9 +88,15 @@ void runModelCommand(MainWindow& window) {
     ProgramState& state = window.state();
     platform::Services& services = window.services();
     RunMenus menus(window);
+    RunStatus status(window.window());
     RunContext context{state, window.reportLines(), window.reportFile(),   window.dataChanged(), window.viewPageLines(),
-                       menus, window.window(),      services.messageBoxes, services.pump};
-    if (runCommand(context) == RunOutcome::reportFileFailed) window.endKeepingReport(reportFileFailureExitStatus);
+                       menus, window.window(),      services.messageBoxes, services.pump,        &status};
+    const RunOutcome outcome = runCommand(context);
+    if (outcome == RunOutcome::reportFileFailed) {
+        window.endKeepingReport(reportFileFailureExitStatus);
+        return;
+    }
+    status.runOver(outcome);
 }
 
 bool resetCommand(MainWindow& window) {

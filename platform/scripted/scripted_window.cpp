@@ -41,6 +41,10 @@ void ScriptedWindow::invalidate(Erase erase) {
 
 void ScriptedWindow::updateNow() { paintIfInvalid(); }
 
+void ScriptedWindow::showStatus(const StatusLine& status) {
+    if (exists_ && attributes_.statusLine) statusLines_.push_back(status);
+}
+
 void ScriptedWindow::paintIfInvalid() {
     if (!exists_ || !shown_ || !invalid_) return;
     Point origin = scroller_ ? scroller_->origin() : Point{};

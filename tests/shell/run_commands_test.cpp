@@ -1,6 +1,9 @@
+#include <chrono>
 #include <optional>
+#include <thread>
 
 #include "model/model_table.h"
+#include "shell/messages.h"
 
 #include "shell_fixture.h"
 
@@ -288,6 +291,70 @@ std::vector<DiscardCase> everyAnswer() {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryAnswer, DiscardQuestion, testing::ValuesIn(everyAnswer()), nameOf);
+
+}  // namespace
+}  // namespace lumora::shell::test
+
+namespace lumora::shell::test {
+namespace {
+
+// The status line of the main window: a run long enough to show its progress (each message
+// check here waits 5 ms, and 25 radii make some 200 of them), then blank; "Run stopped" after
+// STOP, however short the run.
+TEST_F(ShellTest, ALongRunShowsItsProgressAndStopLeavesANotice) {
+    start();
+    EXPECT_TRUE(scripted().attributes().statusLine);
+    chooseModel(rows::radiusRange, 25);
+    eachPumpCall = [] { std::this_thread::sleep_for(std::chrono::milliseconds(5)); };
+    finishedRun();
+    eachPumpCall = [] {};
+
+    const auto& lines = scripted().statusLines();
+    ASSERT_GE(lines.size(), 2u);
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].text.rfind("Run: ", 0), 0u) << lines[i].text;
+        EXPECT_NE(lines[i].text.find(" of 25 sizes done   "), std::string::npos) << lines[i].text;
+        EXPECT_EQ(lines[i].text.substr(lines[i].text.size() - 2), " s");
+        EXPECT_EQ(lines[i].total, 25);
+        EXPECT_FALSE(lines[i].brief);
+    }
+    EXPECT_TRUE(lines.back().text.empty()) << "blank once the run is over";
+    EXPECT_EQ(lines.back().total, 0);
+
+    const std::size_t before = lines.size();
+    choose(command::run);
+    choose(command::stop);
+    ui.messageBoxes.expect("Abort calculation loop?", Answer::Yes);
+    loop();
+    ASSERT_EQ(lines.size(), before + 1) << "too short for progress, but it ends with the notice";
+    EXPECT_EQ(lines.back().text, "Run stopped");
+    EXPECT_TRUE(lines.back().brief);
+}
+
+TEST(RunProgressLine, TextsAndBars) {
+    using namespace std::chrono_literals;
+    struct Case {
+        RunProgress progress;
+        std::string text;
+        std::int64_t done, total;
+    };
+    const std::vector<Case> cases{
+        {{.sizesDone = 44, .sizeCount = 101, .elapsed = 12340ms}, "Run: 44 of 101 sizes done   12.3 s", 44, 101},
+        {{.distribution = true, .level = 0, .levels = 19, .radiiDone = 1, .elapsed = 600ms},
+         "Run: level 0 of at most 19, 1 radii done   0.6 s", 1, 2},
+        {{.distribution = true, .level = 12, .levels = 19, .radiiDone = 2049 + 1000, .elapsed = 75000ms},
+         "Run: level 12 of at most 19, 3049 radii done   75.0 s", 1000, 2048},
+        {{.distribution = true, .level = 40, .levels = 32767, .radiiDone = (std::int64_t{1} << 39) + 7, .elapsed = 1h},
+         "Run: level 40 of at most 32767, 549755813895 radii done   3600.0 s", 6, std::int64_t{1} << 39},
+    };
+    for (const Case& c : cases) {
+        const platform::StatusLine line = runProgressLine(c.progress);
+        EXPECT_EQ(line.text, c.text);
+        EXPECT_EQ(line.done, c.done) << c.text;
+        EXPECT_EQ(line.total, c.total) << c.text;
+        EXPECT_FALSE(line.brief);
+    }
+}
 
 }  // namespace
 }  // namespace lumora::shell::test
