@@ -81,6 +81,24 @@ MessageBoxRequest earlierReportKept(WindowHandle owner, const std::filesystem::p
         "Earlier Report Kept");
 }
 
+MessageBoxRequest reportRecreated(WindowHandle owner, std::string_view path) {
+    return warning(owner,
+                   "The report file " + std::string(path) +
+                       " was removed while Lumora was running.\r\n\r\nIt has been made again and holds every "
+                       "result written so far.",
+                   "Report File Made Again");
+}
+
+MessageBoxRequest reportMissing(WindowHandle owner, std::string_view path, std::string_view reason) {
+    return warning(owner,
+                   "The report file " + std::string(path) +
+                       " was removed while Lumora was running and cannot be "
+                       "made again:\r\n" +
+                       std::string(reason) +
+                       "\r\n\r\nThe results are still held by Lumora: save them with File > Save as before it ends.",
+                   "Report File Removed");
+}
+
 MessageBoxRequest reportNotCreated(const std::filesystem::path& report, std::string_view reason) {
     return warning(WindowHandle{},
                    "The report file " + report.string() + " cannot be created:\r\n" + std::string(reason) +

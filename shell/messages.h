@@ -38,6 +38,10 @@ platform::MessageBoxRequest saveFailed(platform::WindowHandle owner, std::string
 platform::MessageBoxRequest saveOntoReport(platform::WindowHandle owner, std::string_view name);
 // At start-up: where the report left behind by an earlier, aborted program now is.
 platform::MessageBoxRequest earlierReportKept(platform::WindowHandle owner, const std::filesystem::path& kept);
+// Before a run: the report file had been removed and was made again with the report so far.
+platform::MessageBoxRequest reportRecreated(platform::WindowHandle owner, std::string_view path);
+// Before a run: the report file had been removed and cannot be made again.
+platform::MessageBoxRequest reportMissing(platform::WindowHandle owner, std::string_view path, std::string_view reason);
 // At start-up: no report file could be made, so the program cannot run.
 platform::MessageBoxRequest reportNotCreated(const std::filesystem::path& report, std::string_view reason);
 

@@ -137,6 +137,38 @@ std::optional<std::string> ReportFileOnDisk::append(std::string_view text) {
     return result.reason;
 }
 
+ReportFileOnDisk::PresenceCheck ReportFileOnDisk::keepOnItsPath() {
+    if (names(descriptor_, path_)) {
+        missingTold_ = false;
+        return {};
+    }
+    std::string reason = remake();
+    if (reason.empty()) {
+        missingTold_ = false;
+        return {Presence::recreated, {}};
+    }
+    const Presence presence = missingTold_ ? Presence::stillMissing : Presence::missing;
+    missingTold_ = true;
+    return {presence, std::move(reason)};
+}
+
+std::string ReportFileOnDisk::remake() {
+    std::error_code error;
+    fs::create_directories(path_.parent_path(), error);
+    if (error) return error.message();
+    const int made = ::open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0666);
+    if (made < 0) return systemReason(errno);
+    const FileResult copied = ::flock(made, LOCK_EX | LOCK_NB) == 0 ? copyTo(made) : failure(errno);
+    if (copied.status != FileStatus::ok) {
+        ::unlink(path_.c_str());
+        ::close(made);
+        return copied.reason;
+    }
+    ::close(descriptor_);
+    descriptor_ = made;
+    return {};
+}
+
 FileResult ReportFileOnDisk::copyTo(int target) const {
     std::array<char, 65536> buffer{};
     off_t offset = 0;

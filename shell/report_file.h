@@ -56,6 +56,22 @@ public:
     // Whether `other` names this very file.
     bool isSameFile(const std::filesystem::path& other) const;
 
+    enum class Presence {
+        onDisk,        // the path still names the open file
+        recreated,     // it did not: the folder and the file were made again and hold the report
+        missing,       // it did not, and the file cannot be made again (`reason` says why); the
+                       // report goes on in the open file, which Save still reads
+        stillMissing,  // as missing, which an earlier check already returned
+    };
+    struct PresenceCheck {
+        Presence presence = Presence::onDisk;
+        std::string reason;
+    };
+    // Before each run: when the file or its folder was removed meanwhile, makes them again
+    // under the same path, locked, writes everything the report holds into the new file and
+    // goes on with it. A file that another program made under that name is left alone.
+    PresenceCheck keepOnItsPath();
+
     // Adds text at the end; the system's reason when it fails.
     std::optional<std::string> append(std::string_view text) override;
 
@@ -70,11 +86,15 @@ private:
     ReportFileOnDisk(int descriptor, std::filesystem::path path)
         : descriptor_(descriptor), path_(std::move(path)), pathText_(path_.string()) {}
     FileResult copyTo(int target) const;
+    // Makes the folder and the file again and moves the report into it: empty, or the
+    // system's reason why it could not.
+    std::string remake();
 
     int descriptor_;
     std::filesystem::path path_;
     std::string pathText_;
     bool keepOnDisk_ = false;
+    bool missingTold_ = false;
 };
 
 }  // namespace lumora::shell

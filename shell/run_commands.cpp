@@ -59,6 +59,21 @@ private:
     bool shown_ = false;
 };
 
+// Before a run: the report file where the user left it, or word of what became of it.
+void keepReportOnDisk(MainWindow& window) {
+    ReportFileOnDisk& report = window.reportFile();
+    const ReportFileOnDisk::PresenceCheck check = report.keepOnItsPath();
+    platform::MessageBoxes& boxes = window.services().messageBoxes;
+    switch (check.presence) {
+        case ReportFileOnDisk::Presence::recreated: boxes.show(reportRecreated(window.handle(), report.path())); return;
+        case ReportFileOnDisk::Presence::missing:
+            boxes.show(reportMissing(window.handle(), report.path(), check.reason));
+            return;
+        case ReportFileOnDisk::Presence::onDisk:
+        case ReportFileOnDisk::Presence::stillMissing: return;
+    }
+}
+
 // True when a calculation is running; the user's answer then sets stopRequested.
 bool askToAbortRun(MainWindow& window) {
     return lumora::askToAbortRun(window.state().run.flags, window.services().messageBoxes, window.handle());
@@ -87,6 +102,7 @@ void stopCommand(MainWindow& window) { askToAbortRun(window); }
 void runModelCommand(MainWindow& window) {
     ProgramState& state = window.state();
     platform::Services& services = window.services();
+    keepReportOnDisk(window);
     RunMenus menus(window);
     RunStatus status(window.window());
     RunContext context{state, window.reportLines(), window.reportFile(),   window.dataChanged(), window.viewPageLines(),
