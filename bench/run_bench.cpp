@@ -167,7 +167,7 @@ void BM_FogRun(benchmark::State& state) {
         program->run(meter);
         longest = std::max(longest, meter.longestMs());
     }
-    const int radii = program->state.run.values.radiiUsed;
+    const auto radii = static_cast<double>(program->state.run.values.radiiUsed);
     state.counters["radii"] = radii;
     state.counters["per_radius"] = benchmark::Counter(static_cast<double>(state.iterations()) * radii,
                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -243,8 +243,8 @@ void responsivenessSummary() {
             std::printf(
                 "  NHALV %d, delta %.0e: %4d radii, no pumping %8.2f ms, Qt pump %8.2f ms, extra %+5.1f %%, "
                 "%ld checks, longest interval %.3f ms\n",
-                nhalv, static_cast<double>(delta), program->state.run.values.radiiUsed, withoutMs / 3, withMs / 3,
-                100.0 * (withMs / withoutMs - 1.0), qtPump.calls(), qtPump.longestMs());
+                nhalv, static_cast<double>(delta), static_cast<int>(program->state.run.values.radiiUsed), withoutMs / 3,
+                withMs / 3, 100.0 * (withMs / withoutMs - 1.0), qtPump.calls(), qtPump.longestMs());
         }
     }
 }
@@ -305,8 +305,9 @@ void progressSummary() {
         "  whole runs (processor time, medians of %d): without %.1f ms, with the status line %.1f ms, "
         "extra %+.2f %%\n"
         "  its parts: %ld passes x %.2f ns + %.1f reports x %.3f ms = %.2f ms, %.2f %% of the run\n",
-        program->state.run.values.radiiUsed, pairs, withoutMs, withMs, 100.0 * (withMs / withoutMs - 1.0), passes,
-        tickNs, reportsPerRun, reportMs, partsMs, 100.0 * partsMs / withoutMs);
+        static_cast<int>(program->state.run.values.radiiUsed), pairs, withoutMs, withMs,
+        100.0 * (withMs / withoutMs - 1.0), passes, tickNs, reportsPerRun, reportMs, partsMs,
+        100.0 * partsMs / withoutMs);
 }
 
 }  // namespace

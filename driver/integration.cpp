@@ -129,16 +129,17 @@ IntegrationResult Integration::run(platform::MessageBoxes& boxes, platform::Wind
 
     IntegrationResult result;
     result.radiiUsed = 2;
-    int points = 1;
+    // Level j adds 2^(j-1) radii; NHALV may ask for more levels than a 32-bit count holds.
+    std::int64_t points = 1;
     float newV = 0.0f, newSE = 0.0f, newSS = 0.0f, newSB = 0.0f, newNS = 0.0f;
     for (int level = 1;; ++level) {
-        const int midpoints = points;
+        const std::int64_t midpoints = points;
         points *= 2;
         H = stored(0.5 * H);
         progress(level, result.radiiUsed);
         float VM = 0.0f, SEM = 0.0f, SSM = 0.0f, SBM = 0.0f, NM = 0.0f;
         AngleSums AM{}, BM{}, CM{};
-        for (int l = 1; l <= midpoints; ++l) {
+        for (std::int64_t l = 1; l <= midpoints; ++l) {
             if (control_.stopRequested) return abort();
             control_.pump.dispatchWaiting();
             const float rStored = stored(static_cast<double>(2 * l - 1) * H + in_.rMin);

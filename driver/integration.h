@@ -31,7 +31,7 @@ struct IntegrationInput {
 struct IntegrationResult {
     bool stopped = false;             // a STOP ended the integration: results and PFN are zero
     ScatteringResults crossSections;  // per particle times the number density, in cm^2 per cm^3
-    int radiiUsed = 0;                // 2^levels + 1; the lower end counts even when R-MIN = 0
+    std::int64_t radiiUsed = 0;       // 2^levels + 1; the lower end counts even when R-MIN = 0
     bool convergenceReached = false;
     float numberFactor = 0.0f;  // the N the results are scaled by; for the fog model the
                                 // number density that gives its liquid water content

@@ -76,7 +76,7 @@ struct RunValues {
     ScatteringResults results;        // of the last computation: efficiencies, or cross sections (radii
                                       // with the cross-section option, distributions)
     std::int16_t IERR = 0;            // status of the last Mie computation (scatcal/miegxf.h)
-    int radiiUsed = 0;                // radii of the last distribution run
+    std::int64_t radiiUsed = 0;       // radii of the last distribution run
     bool convergenceReached = false;  // whether that integration met its tolerance
 
     // The texts of fields 6, 7 and 8 of the model row as the last run found them (graph labels).

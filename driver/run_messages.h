@@ -25,7 +25,7 @@ platform::MessageBoxRequest convergenceWarningBox(platform::WindowHandle owner);
 // The cross sections of a distribution run, the four values and the radii used; caption the
 // model's name, OK.
 platform::MessageBoxRequest distributionResultBox(platform::WindowHandle owner, const ScatteringResults& q,
-                                                  int radiiUsed, std::string_view modelName);
+                                                  std::int64_t radiiUsed, std::string_view modelName);
 // STOP or Exit during a run: "I N T E R R U P T!", Yes/No, question icon.
 platform::MessageBoxRequest abortQuestionBox(platform::WindowHandle owner);
 // A write to the report file failed: names the file and the system's reason and says that the
