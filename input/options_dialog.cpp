@@ -25,9 +25,11 @@ public:
 private:
     bool accept(platform::Dialog& dialog) override {
         settings_.crossSectionOption = dialog.checked(control::crossSections);
-        const std::int16_t nang = readEditInt(dialog, control::nang);
-        const std::int16_t ncheck = readEditInt(dialog, control::ncheck);
+        EditReader reader(dialog);
+        const std::int16_t nang = reader.integer(control::nang, fieldName::nang);
+        const std::int16_t ncheck = reader.integer(control::ncheck, fieldName::ncheck);
         const MessageOwner owner = ownerOf(dialog);
+        if (!reader.allRead(owner)) return false;
         const bool nangAccepted =
             judge(owner, nang >= 0, messages::nangNegative) && judge(owner, nang <= maxAngles, messages::nangTooLarge);
         // An NCHECK of 0 lets the scattering routine choose its own slice.
