@@ -1,7 +1,6 @@
 #include "shell/results_view.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace lumora::shell {
 namespace {
@@ -26,12 +25,12 @@ void ResultsView::paint(platform::Surface& surface, const platform::Scroller& sc
     const int first = scroller.position().y;
     const int last = first + scroller.page().height + 1;
     // The line numbers rise through the collection, so the band starts where a search finds it.
-    const auto from = std::ranges::lower_bound(lines_, first, {}, &ReportLine::lineNumber);
-    for (const auto& line : std::ranges::subrange(from, lines_.end())) {
-        if (line.lineNumber > last) break;
-        std::string_view text = line.text;
+    const auto from = std::lower_bound(lines_.begin(), lines_.end(), first,
+                                       [](const ReportLine& line, int number) { return line.lineNumber < number; });
+    for (auto line = from; line != lines_.end() && line->lineNumber <= last; ++line) {
+        std::string_view text = line->text;
         text.remove_suffix(std::min(text.size(), lineEndCharacters));
-        surface.textOut({0, line.lineNumber * lineHeight_}, text);
+        surface.textOut({0, line->lineNumber * lineHeight_}, text);
     }
 }
 
