@@ -44,6 +44,10 @@ void ScriptedWindow::invalidate(Erase erase) {
 
 void ScriptedWindow::updateNow() { paintIfInvalid(); }
 
+void ScriptedWindow::showStatus(const StatusLine& status) {
+    if (exists_ && attributes_.statusLine) statusLines_.push_back(status);
+}
+
 void ScriptedWindow::paintIfInvalid() {
     if (!exists_ || !shown_ || !invalid_) return;
     paintArea({0, 0, client_.width, client_.height});

@@ -45,7 +45,7 @@ TEST_F(ShellTest, StartUpBuildsTheWindowWithItsMenuScrollerAndEmptyReport) {
     EXPECT_EQ(picture(menu()), afterStartUp);
     EXPECT_EQ(main->lineHeight(), 16);  // the scripted fixed-pitch font: 13 + 3
     EXPECT_EQ(main->scroller().units(), (platform::Size{8, 16}));
-    EXPECT_EQ(main->scroller().ranges(), (platform::Size{80, 200}));
+    EXPECT_EQ(main->scroller().ranges(), (platform::Size{80, 0})) << "nothing to scroll through yet";
     EXPECT_EQ(main->viewPageLines(), 400 / 16) << "the first size message sets it";
 
     EXPECT_TRUE(main->reportLines().empty());
@@ -109,12 +109,14 @@ TEST_F(ShellTest, MenusFollowRunsResetAndNew) {
     EXPECT_EQ(state.run.sizeResults.storedRows, 0) << "stopped before its first radius";
     EXPECT_EQ(picture(menu()), "1 111 11111 00000 0 111111") << "after a stopped run";
 
+    ui.messageBoxes.expect("Do you want to save?", Answer::No);  // the finished runs before
     choose(command::reset);
     loop();
     EXPECT_EQ(picture(menu()), afterStartUp) << "after Reset";
 
     chooseModel(rows::oneSizeParameter);
     finishedRun();
+    ui.messageBoxes.expect("Do you want to save?", Answer::No);
     choose(command::fileNew);
     loop();
     EXPECT_EQ(picture(menu()), afterStartUp) << "after New";
@@ -234,6 +236,7 @@ TEST_F(GraphsAfterARun, TheGraphMenuOpensGraphWindowsThatResetAndExitLeaveSafely
     ASSERT_NE(phase, graph);
     EXPECT_EQ(phase->attributes().caption, "Lumora Graphs");
 
+    ui.messageBoxes.expect("Do you want to save?", Answer::No);
     choose(command::reset);
     loop();
     EXPECT_FALSE(main->graphs().graphOpen() || state.run.flags.sizeGraphReady || state.run.flags.phaseGraphReady);

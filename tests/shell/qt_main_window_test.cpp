@@ -171,7 +171,8 @@ TEST_F(QtMainWindowTest, PaintedLinesLandOnTheirRows) {
     EXPECT_TRUE(std::ranges::any_of(rows, [&](int y) { return y / line == 0; }));
     EXPECT_TRUE(std::ranges::any_of(rows, [&](int y) { return y / line == 2; }));
 
-    // Scrolled down by two lines, the second line moves to the top.
+    // Scrolled down by two lines (in a view long enough to scroll), the second line moves to the top.
+    fitViewScroller(main->scroller(), 100);
     main->scroller().scrollTo(0, 2);
     image = client->grab().toImage();
     rows = inkedRows(image);
