@@ -3,9 +3,12 @@
 // per term and angle, so that figures for different sizes and angle counts compare directly.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <numbers>
 #include <vector>
@@ -119,6 +122,46 @@ void BM_Sweep513(benchmark::State& state) {
     addCounters(state, terms / kCalls, a.nang, kCalls);
 }
 BENCHMARK(BM_Sweep513)->ArgNames({"index"})->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The longest single call of MIEGXF over what the dialogs accept: X up to 400, NANG 181, any
+// positive M and K the 32-bit reals hold, NCHECK 20 and 32767. Every call of every computation
+// is timed; the label names the case of the longest. One pass over the grid per iteration.
+void BM_WorstCall(benchmark::State& state) {
+    const float indices[] = {1.4e-45f, 1e-20f, 0.01f, 1.0f, 1.33f, 20.0f, 1e4f, 1e8f, 1e30f, 3.4e38f};
+    const float absorptions[] = {0.0f, 1e-20f, 0.1f, 20.0f, 1e4f, 1e8f, 1e30f, 3.4e38f};
+    const float sizes[] = {0.0001f, 0.0011f, 1.0f, 100.0f, 400.0f};
+    using Clock = std::chrono::steady_clock;
+    double worstMs = 0, computations = 0;
+    char worstCase[96] = "";
+    for (auto _ : state) {
+        for (const float m : indices) {
+            for (const float k : absorptions) {
+                for (const float x : sizes) {
+                    for (const int ncheck : {20, 32767}) {
+                        Arguments a(m, k, x, 181, ncheck);
+                        a.iflag = 1;
+                        do {
+                            const Clock::time_point start = Clock::now();
+                            callExported(a);
+                            const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+                            if (ms > worstMs) {
+                                worstMs = ms;
+                                std::snprintf(worstCase, sizeof worstCase, "worst: M %g K %g X %g NCHECK %d, IERR %d",
+                                              static_cast<double>(m), static_cast<double>(k), static_cast<double>(x),
+                                              ncheck, a.ierr);
+                            }
+                        } while (a.iflag != 1);
+                        ++computations;
+                    }
+                }
+            }
+        }
+    }
+    state.counters["worst_call_ms"] = worstMs;
+    state.counters["computations"] = computations / static_cast<double>(state.iterations());
+    state.SetLabel(worstCase);
+}
+BENCHMARK(BM_WorstCall)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -147,7 +147,8 @@ BENCHMARK(BM_FogRun)
 
 // The longest interval between two message checks of one Mie computation at the edges of what
 // the dialogs accept: X up to 400, 181 angles, NCHECK 20, refractive indices from water to a
-// strongly absorbing m = 10 - 10i (whose term estimate makes the routine work in blocks).
+// strongly absorbing m = 10 - 10i (whose term estimate makes the routine work in blocks), and
+// M = 1e8, far outside optics, whose continued fraction is given up after 2097152 steps.
 void BM_WorstSlice(benchmark::State& state) {
     const float X0 = static_cast<float>(state.range(0));
     const float M0 = static_cast<float>(state.range(1)) / 100.0f;
@@ -175,6 +176,7 @@ BENCHMARK(BM_WorstSlice)
     ->Args({400, 212, 50})
     ->Args({400, 1000, 1000})
     ->Args({100, 1000, 1000})
+    ->Args({400, 10000000000, 0})
     ->Unit(benchmark::kMillisecond);
 
 // Median time of `repeats` whole runs with the given pump.

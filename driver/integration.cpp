@@ -42,6 +42,8 @@ private:
     // X := 2 pi r / lambda, one Mie computation, then n(r); nothing when a STOP came.
     std::optional<float> mieStep(float r);
     IntegrationResult abort();
+    // What the progress reports show: the level being computed and the radii done.
+    void progress(int level, std::int64_t radiiDone);
 
     const IntegrationInput& in_;
     CycleControl& control_;
@@ -63,6 +65,13 @@ std::optional<float> Integration::mieStep(float r) {
     if (control_.stopRequested) return std::nullopt;
     if (IERR_ > 0) positiveIerr_ = true;
     return sizeDistribution(in_.modelRow, in_.constants, r);
+}
+
+void Integration::progress(int level, std::int64_t radiiDone) {
+    if (!control_.progress) return;
+    RunProgress& counts = control_.progress->counts();
+    counts.level = level;
+    counts.radiiDone = radiiDone;
 }
 
 IntegrationResult Integration::abort() {
@@ -96,6 +105,7 @@ IntegrationResult Integration::run(platform::MessageBoxes& boxes, platform::Wind
         }
         nLower = *n;
     }
+    progress(0, 1);
 
     // Upper end point, and the trapezoid over the whole interval.
     float NS = 0.0f;
@@ -115,6 +125,7 @@ IntegrationResult Integration::run(platform::MessageBoxes& boxes, platform::Wind
         }
         NS = stored(0.5 * H * (static_cast<double>(nLower) + *n));
     }
+    progress(0, 2);
 
     IntegrationResult result;
     result.radiiUsed = 2;
@@ -124,6 +135,7 @@ IntegrationResult Integration::run(platform::MessageBoxes& boxes, platform::Wind
         const int midpoints = points;
         points *= 2;
         H = stored(0.5 * H);
+        progress(level, result.radiiUsed);
         float VM = 0.0f, SEM = 0.0f, SSM = 0.0f, SBM = 0.0f, NM = 0.0f;
         AngleSums AM{}, BM{}, CM{};
         for (int l = 1; l <= midpoints; ++l) {
@@ -134,6 +146,7 @@ IntegrationResult Integration::run(platform::MessageBoxes& boxes, platform::Wind
             const auto n = mieStep(rStored);
             if (!n) return abort();
             ++result.radiiUsed;
+            progress(level, result.radiiUsed);
             const float G = stored(pi * *n * r * r);
             VM = stored(VM + interiorVolume * *n * r * r * r);
             SEM = stored(SEM + static_cast<double>(q_.ext) * G);

@@ -12,6 +12,7 @@ void mieCycle(CycleControl& control, float& M, float& K, float& X, ScatteringRes
     std::int16_t IFLAG = 1;
     do {
         if (control.stopRequested) break;
+        if (control.progress) control.progress->tick();
         control.pump.dispatchWaiting();
         MIEGXF(angles.MU.data(), angles.I1.data(), angles.I2.data(), angles.PFN.data(), &M, &K, &X, &q.ext, &q.sca,
                &q.bak, &q.abs, &NANG, &IERR, &IFLAG, &control.NCHECK);

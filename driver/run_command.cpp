@@ -28,7 +28,8 @@ public:
           v_(context.state.run.values),
           sizes_(context.state.run.sizeResults),
           writer_(context.reportFile),
-          control_{context.pump, context.state.run.flags.stopRequested, context.state.settings.NCHECK},
+          meter_(context.progress, context.clock),
+          control_{context.pump, context.state.run.flags.stopRequested, context.state.settings.NCHECK, &meter_},
           owner_(context.mainWindow.handle()) {}
 
     RunOutcome execute();
@@ -84,6 +85,7 @@ private:
     RunValues& v_;
     SizeResults& sizes_;
     ReportWriter writer_;
+    ProgressMeter meter_;  // before control_, which points to it
     CycleControl control_;
     platform::WindowHandle owner_;
     GraphOffers graphOffers_;
@@ -130,9 +132,11 @@ RunOutcome Run::execute() {
 std::optional<RunOutcome> Run::oneSizeParameter() {
     flags_.runInProgress = true;
     v_.X = value(field::first);
+    meter_.counts().sizeCount = 1;
     headingLines();
     mie();
     if (flags_.stopRequested) return stopPath();
+    meter_.counts().sizesDone = 1;
     warnOnIerr();
     keepAngular();
 
@@ -166,6 +170,7 @@ std::optional<RunOutcome> Run::sizeParameterRange() {
     headingLines();
     sizes_.storedRows = 0;
     startTables(sizes_.sizeCount, false);
+    meter_.counts().sizeCount = sizes_.sizeCount;
     for (int i = 1; i <= sizes_.sizeCount; ++i) {
         if (!computeRangeSize([&] { v_.X = static_cast<float>(i - 1) * dX + X0; })) return stopPath();
         keepTableRow(v_.X, v_.results, v_.IERR);
@@ -199,6 +204,7 @@ std::optional<RunOutcome> Run::radii() {
     headingLines();
     sizes_.storedRows = 0;
     startTables(sizes_.sizeCount, crossSections);
+    meter_.counts().sizeCount = sizes_.sizeCount;
     for (int i = 1; i <= sizes_.sizeCount; ++i) {
         const bool computed = computeRangeSize([&] {
             v_.R = static_cast<float>(i - 1) * dR + R0;
@@ -243,6 +249,8 @@ std::optional<RunOutcome> Run::distribution() {
     input.delta = value(field::delta);
     input.NHALV = roundToInt16(value(field::nhalv));
     input.N = value(field::numberDensity);
+    meter_.counts().distribution = true;
+    meter_.counts().levels = input.NHALV;
     const IntegrationResult result =
         distributionIntegration(input, control_, c_.state.angles, NANG(), v_.IERR, c_.messageBoxes, owner_);
     v_.results = result.crossSections;
@@ -318,6 +326,7 @@ bool Run::computeRangeSize(SetSize setSize) {
     setSize();
     mie();
     if (flags_.stopRequested) return false;
+    ++meter_.counts().sizesDone;
     warnOnIerr();
     if (sizes_.sizeCount > 1) flags_.sizeGraphReady = true;
     keepAngular();

@@ -10,6 +10,7 @@
 #include "driver/report_file.h"
 #include "driver/report_lines.h"
 #include "driver/run_data.h"
+#include "driver/run_progress.h"
 #include "model/angle_grid.h"
 #include "model/model_data.h"
 #include "model/settings.h"
@@ -57,6 +58,9 @@ struct RunContext {
     platform::Window& mainWindow;  // owner of the boxes; its view is scrolled and repainted
     platform::MessageBoxes& messageBoxes;
     platform::MessagePump& pump;  // dispatches what waits, STOP included
+    // Told how far the run has got while it computes (run_progress.h); nullptr: nobody listens.
+    ProgressListener* progress = nullptr;
+    ProgressMeter::Now clock = ProgressClock::now;  // the run's time, for the progress reports
 };
 
 enum class RunOutcome {

@@ -69,15 +69,6 @@ void layOut(const uint32_t* bits, int nang, bool useSymmetry, AngleLayout& layou
     layout.valid = true;
 }
 
-void clearSlots(AngularState& state, int end)
-{
-    for (double* array : {state.mu, state.s, state.pi0, state.pi1, state.tau0, state.tau1,
-                          state.s1aRe, state.s1aIm, state.s1bRe, state.s1bIm, state.s2aRe,
-                          state.s2aIm, state.s2bRe, state.s2bIm}) {
-        std::fill(array, array + end, 0.0);
-    }
-}
-
 }  // namespace
 
 AngularTerm angularTerm(double n, Complex a, Complex b)
@@ -95,27 +86,34 @@ AngularTerm angularTerm(double n, Complex a, Complex b)
     return term;
 }
 
-void startAngles(const float* mu, int nang, Complex a1, Complex b1, const AngularOptions& options,
-                 AngleLayout& layout, AngularState& state)
+void startAngles(const float* mu, int nang, const AngularOptions& options, AngleLayout& layout,
+                 AngularState& state)
 {
     uint32_t bits[kMaxAngles];
     std::transform(mu, mu + nang, bits, bitsOf);
     if (!sameGrid(layout, bits, nang, options.useSymmetry)) {
         layOut(bits, nang, options.useSymmetry, layout);
     }
-    clearSlots(state, layout.slotEnd);
-
-    const Complex a = 1.5 * a1;
-    const Complex b = 1.5 * b1;
+    std::fill(state.mu, state.mu + layout.slotEnd, 0.0);
     for (int j = 0; j < nang; ++j) {
         const AngleSource source = layout.source[j];
-        if (source.mirror) {
-            continue;
+        if (!source.mirror) {
+            state.mu[source.slot] = mu[j];
         }
-        const int k = source.slot;
-        const double m = mu[j];
-        state.mu[k] = m;
-        state.s[k] = 1.0 - m * m;
+    }
+    for (int k = 0; k < layout.slotEnd; ++k) {
+        state.s[k] = 1.0 - state.mu[k] * state.mu[k];
+        state.pi0[k] = 0.0;
+        state.tau0[k] = 0.0;
+    }
+}
+
+void startAngularSums(Complex a1, Complex b1, const AngleLayout& layout, AngularState& state)
+{
+    const Complex a = 1.5 * a1;
+    const Complex b = 1.5 * b1;
+    for (int k = 0; k < layout.slotEnd; ++k) {
+        const double m = state.mu[k];
         state.pi1[k] = 1.0;
         state.tau1[k] = m;
         state.s1aRe[k] = a.re;
@@ -132,18 +130,29 @@ void startAngles(const float* mu, int nang, Complex a1, Complex b1, const Angula
 void finishAngles(const AngleLayout& layout, const AngularState& state, float* i1, float* i2,
                   float* pfn)
 {
+    // Slot by slot first, where the arrays are contiguous: the intensities of the slot's own
+    // angle (from A + B) and of its supplementary one (A - B); then each output angle's copy.
+    float own[3][kSlotCapacity], mirrored[3][kSlotCapacity];
+    for (int k = 0; k < layout.slotEnd; ++k) {
+        const double s1Re = state.s1aRe[k] + state.s1bRe[k], s1Im = state.s1aIm[k] + state.s1bIm[k];
+        const double s2Re = state.s2aRe[k] + state.s2bRe[k], s2Im = state.s2aIm[k] + state.s2bIm[k];
+        const double t1Re = state.s1aRe[k] - state.s1bRe[k], t1Im = state.s1aIm[k] - state.s1bIm[k];
+        const double t2Re = state.s2aRe[k] - state.s2bRe[k], t2Im = state.s2aIm[k] - state.s2bIm[k];
+        const double ownI1 = s1Re * s1Re + s1Im * s1Im, ownI2 = s2Re * s2Re + s2Im * s2Im;
+        const double mirroredI1 = t1Re * t1Re + t1Im * t1Im, mirroredI2 = t2Re * t2Re + t2Im * t2Im;
+        own[0][k] = static_cast<float>(ownI1);
+        own[1][k] = static_cast<float>(ownI2);
+        own[2][k] = static_cast<float>((ownI2 + ownI1) * 0.5);
+        mirrored[0][k] = static_cast<float>(mirroredI1);
+        mirrored[1][k] = static_cast<float>(mirroredI2);
+        mirrored[2][k] = static_cast<float>((mirroredI2 + mirroredI1) * 0.5);
+    }
     for (int j = 0; j < layout.nang; ++j) {
         const AngleSource source = layout.source[j];
-        const int k = source.slot;
-        const Complex a1{state.s1aRe[k], state.s1aIm[k]}, b1{state.s1bRe[k], state.s1bIm[k]};
-        const Complex a2{state.s2aRe[k], state.s2aIm[k]}, b2{state.s2bRe[k], state.s2bIm[k]};
-        const Complex s1 = source.mirror ? a1 - b1 : a1 + b1;
-        const Complex s2 = source.mirror ? a2 - b2 : a2 + b2;
-        const double intensity1 = norm(s1);
-        const double intensity2 = norm(s2);
-        i1[j] = static_cast<float>(intensity1);
-        i2[j] = static_cast<float>(intensity2);
-        pfn[j] = static_cast<float>((intensity2 + intensity1) * 0.5);
+        const float(&from)[3][kSlotCapacity] = source.mirror ? mirrored : own;
+        i1[j] = from[0][source.slot];
+        i2[j] = from[1][source.slot];
+        pfn[j] = from[2][source.slot];
     }
 }
 

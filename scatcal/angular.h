@@ -25,7 +25,7 @@ struct AngleSource {
 };
 
 // The angles of one computation as slots of contiguous arrays, [0, slotEnd) with slotEnd a whole
-// number of vectors; padding slots hold zeros and are never read out.
+// number of vectors; padding slots carry the cosine 0 and are never read out.
 struct AngleLayout {
     int nang = 0;
     int slotEnd = 0;
@@ -41,7 +41,8 @@ struct AngleLayout {
 // alternating partial sums, S = A + B with A(n) = B(n-1) + X(n) and B(n) = A(n-1) + Y(n), where
 // X = a pi, Y = b tau for S1 and X = b pi, Y = a tau for S2. The same two sums give the
 // supplementary angle: S(-mu) after term n is (-1)^(n-1) (A - B), because pi(n, -mu) =
-// (-1)^(n-1) pi(n, mu) and tau(n, -mu) = (-1)^n tau(n, mu) flip only signs, exactly.
+// (-1)^(n-1) pi(n, mu) and tau(n, -mu) = (-1)^n tau(n, mu) flip only signs, exactly (the
+// symmetry about 90 degrees that Wiscombe 1980 uses to halve the angular work).
 struct AngularState {
     alignas(32) double mu[kSlotCapacity];
     alignas(32) double s[kSlotCapacity];      // 1 - mu^2
@@ -75,11 +76,14 @@ struct AngularTerm {
 AngularTerm angularTerm(double n, Complex a, Complex b);
 
 // Lays out the angles of mu[0..nang-1] (reusing the previous layout for the same grid) and sets
-// every slot to the series start of term 1 with the scaled coefficients a' = 1.5 a(1),
+// every slot to its cosine mu, 1 - mu^2 and pi(0) = tau(0) = 0; the sums start with term 1.
+void startAngles(const float* mu, int nang, const AngularOptions& options, AngleLayout& layout,
+                 AngularState& state);
+
+// The series start of term 1 in every slot, with the scaled coefficients a' = 1.5 a(1),
 // b' = 1.5 b(1): pi(0) = 0, pi(1) = 1, tau(0) = 0, tau(1) = mu, S1 = a' + b' mu, S2 = a' mu + b'
 // (A = a', B = b' mu for S1; A = b', B = a' mu for S2).
-void startAngles(const float* mu, int nang, Complex a1, Complex b1, const AngularOptions& options,
-                 AngleLayout& layout, AngularState& state);
+void startAngularSums(Complex a1, Complex b1, const AngleLayout& layout, AngularState& state);
 
 // Advances every slot over the given terms: the recurrences for pi(n) and tau(n), the amplitude
 // step, and the shift to the next order.

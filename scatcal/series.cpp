@@ -1,5 +1,6 @@
 #include "series.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "miegxf.h"
@@ -49,6 +50,7 @@ void queueAngularTerm(WorkArea& work, double n, Complex a, Complex b)
     }
 }
 
+// The factors of the Rayleigh formulas (Bohren and Huffman, section 5.2) for m = M - iK.
 struct RayleighFactors {
     double q;    // 2 M K
     double den;  // |m^2 + 2|^2
@@ -65,10 +67,31 @@ RayleighFactors rayleighFactors(const WorkArea& work)
     return {q, den, (u * u + q * q) / den};
 }
 
-// The coefficients are small and |B|^2 has settled. The relative change, with its division,
-// is looked at only once the coefficients are small: most terms never need it.
-bool converged(double n, double coefficientNorm, double p, double pPrev)
+// Wiscombe's (1980) count of the terms a series needs (Appl. Opt. 19, 1505), as a floor under
+// the convergence test below. Without it a series can stop where the coefficients are small
+// only for a while: just above X a narrow resonance (one term with |a|^2 + |b|^2 near 1e-6,
+// between terms near 1e-11) may lie a few orders further up, and leaving it out costs QBAK up
+// to one per cent (X = 69.0021515, m = 1.331 - 3.35e-8 i stops after term 83 of 87).
+double wiscombeTerms(double x)
 {
+    const double root = std::cbrt(x);
+    if (x <= 8.0) {
+        return std::trunc(x + 4.0 * root + 1.0);
+    }
+    if (x < 4200.0) {
+        return std::trunc(x + 4.05 * root + 2.0);
+    }
+    return std::trunc(x + 4.0 * root + 2.0);
+}
+
+// Not before Wiscombe's term count; then the coefficients are small and |B|^2 has settled. The
+// relative change, with its division, is looked at only once the coefficients are small: most
+// terms never need it.
+bool converged(double n, double minimumTerms, double coefficientNorm, double p, double pPrev)
+{
+    if (n < minimumTerms) {
+        return false;
+    }
     const bool smallCoefficients =
         (coefficientNorm < kCoefficientTolerance && n > kMinimumOrder) ||
         coefficientNorm < kCoefficientFloor;
@@ -97,10 +120,16 @@ void startComputation(WorkArea& work, float realIndex, float imagIndex, float x,
     if (work.table.nest > kTableLimit) {
         work.ierr = SCATCAL_TABLE_IN_BLOCKS;
     }
-    // Well past where the convergence test ends the series (about X + 4 X^(1/3) + 2, Wiscombe
-    // 1980): a series that has not converged here never will.
+    // The series runs at least to Wiscombe's count (about X + 4 X^(1/3) + 2) and stops where
+    // the convergence test first holds from there on; the term limit lies well past that: a
+    // series that has not converged by it never will.
+    work.minimumTerms = wiscombeTerms(work.x);
     work.termLimit = std::trunc(work.x + 8.0 * std::cbrt(work.x) + 10.0);
     work.pendingCount = 0;
+    // Sums of no terms, which a series that cannot start its first block finishes with.
+    work.series = SeriesState{};
+    work.series.n = 1.0;
+    startTable(work.table);
 }
 
 Efficiencies smallParticleEfficiencies(const WorkArea& work)
@@ -124,7 +153,39 @@ void smallParticleIntensities(const WorkArea& work, const float* mu, float* i1, 
     }
 }
 
-void startSeries(WorkArea& work, const float* mu)
+void startAngularSeries(WorkArea& work, const float* mu)
+{
+    if (work.nang > 0) {
+        startAngles(mu, work.nang, work.angularOptions, work.layout, work.angles);
+        work.angularKernel = chooseAngularKernel(work.angularOptions);
+    }
+}
+
+namespace {
+
+// Makes the block of logarithmic derivatives that holds order n current. False when the slice
+// must end before term n, with the reason in outcome.
+bool blockReady(WorkArea& work, double n, TermOutcome& outcome)
+{
+    if (holdsOrder(work.table, n)) {
+        return true;
+    }
+    switch (nextBlock(work.z, work.table, work.fractionBudget, work.ierr)) {
+        case BlockStatus::Ready:
+            return true;
+        case BlockStatus::Paused:
+            work.sliceCount = 0;
+            outcome = TermOutcome::SliceEnd;
+            return false;
+        case BlockStatus::FractionLimit:
+            break;
+    }
+    outcome = TermOutcome::FractionLimit;
+    return false;
+}
+
+// Term 1 with the series sums and the angular sums started; afterwards n = 2.
+void firstTerm(WorkArea& work)
 {
     SeriesState& s = work.series;
     const double sinX = std::sin(work.x), cosX = std::cos(work.x);
@@ -132,7 +193,7 @@ void startSeries(WorkArea& work, const float* mu)
     const Complex xiMinus1{cosX, -sinX};
     const Complex xi1 = work.xInv * xi0 - xiMinus1;
 
-    const Complex d1 = logder(1.0, work.z, work.table, work.ierr);
+    const Complex d1 = readEntry(1.0, work.table, work.ierr);
     const Complex ga = d1 * work.mInv + Complex{work.xInv, 0.0};
     const Complex gb = work.m * d1 + Complex{work.xInv, 0.0};
     coefficientPair(ga, gb, xi1, xi0, s.a, s.b);
@@ -150,30 +211,89 @@ void startSeries(WorkArea& work, const float* mu)
     s.xi = xi1;
 
     if (work.nang > 0) {
-        startAngles(mu, work.nang, s.a, s.b, work.angularOptions, work.layout, work.angles);
-        work.angularKernel = chooseAngularKernel(work.angularOptions);
+        startAngularSums(s.a, s.b, work.layout, work.angles);
     }
 }
 
+// Terms whose coefficients are computed ahead of the sums, in a loop of their own: a(n), b(n)
+// depend on nothing of the terms before but xi, so the processor overlaps the divisions and
+// products of several terms instead of finishing one before it starts the next.
+constexpr int kCoefficientBatch = 8;
+
+struct CoefficientBatch {
+    Complex xi[kCoefficientBatch];  // xi(n + i)
+    Complex a[kCoefficientBatch], b[kCoefficientBatch];
+    int count = 0;
+};
+
+// The coefficients of the terms n .. n + count - 1, all of the current block, with xi carried on
+// from xi(n - 1) and xi(n - 2) by the upward recurrence xi(k) = (2k - 1)/X xi(k - 1) - xi(k - 2)
+// (Abramowitz and Stegun 10.1.19).
+void computeCoefficients(WorkArea& work, const SeriesState& s, int count, CoefficientBatch& batch)
+{
+    Complex xiPrev = s.xiPrev, xi = s.xi;
+    Complex d[kCoefficientBatch], before[kCoefficientBatch];
+    for (int i = 0; i < count; ++i) {
+        const double n = s.n + i;
+        before[i] = xi;
+        const Complex xiNew = ((2.0 * n - 1.0) * work.xInv) * xi - xiPrev;
+        xiPrev = xi;
+        xi = xiNew;
+        batch.xi[i] = xi;
+        d[i] = readEntry(n, work.table, work.ierr);
+    }
+    for (int i = 0; i < count; ++i) {
+        const Complex nOverX{(s.n + i) * work.xInv, 0.0};
+        coefficientPair(nOverX + d[i] * work.mInv, nOverX + d[i] * work.m, batch.xi[i], before[i],
+                        batch.a[i], batch.b[i]);
+    }
+    batch.count = count;
+}
+
+// The terms from n on that a batch takes: never past the current block, whose successor may have
+// to wait for the next call (at least one, as for an empty block every order is read anyway).
+int batchSize(const LogDerTable& table, double n)
+{
+    const double inBlock = table.ntop - n + 1.0;
+    return inBlock < kCoefficientBatch ? std::max(1, static_cast<int>(inBlock)) : kCoefficientBatch;
+}
+
+}  // namespace
+
 TermOutcome runSlice(WorkArea& work, int16_t ncheck)
 {
+    TermOutcome outcome = TermOutcome::SliceEnd;
+    if (work.series.n < 2.0) {
+        if (!blockReady(work, 1.0, outcome)) {
+            if (outcome == TermOutcome::FractionLimit && work.nang > 0) {
+                startAngularSums({}, {}, work.layout, work.angles);  // the sums of no terms
+            }
+            return outcome;
+        }
+        firstTerm(work);
+    }
     // The series state lives in locals for the slice, so the term loop runs in registers.
     SeriesState s = work.series;
-    TermOutcome outcome = TermOutcome::SliceEnd;
+    CoefficientBatch batch;
+    int next = 0;
     for (;;) {
-        ++work.sliceCount;
         const double n = s.n;
+        if (next == batch.count) {
+            if (!blockReady(work, n, outcome)) {
+                break;
+            }
+            computeCoefficients(work, s, batchSize(work.table, n), batch);
+            next = 0;
+        }
+        ++work.sliceCount;
         const double weight = 2.0 * n + 1.0;
-
-        // Upward recurrence xi(n) = (2n - 1)/X xi(n - 1) - xi(n - 2).
-        const Complex xiNew = ((2.0 * n - 1.0) * work.xInv) * s.xi - s.xiPrev;
         s.xiPrev = s.xi;
-        s.xi = xiNew;
+        s.xi = batch.xi[next];
+        s.a = batch.a[next];
+        s.b = batch.b[next];
+        ++next;
 
-        const Complex d = logder(n, work.z, work.table, work.ierr);
-        const Complex nOverX{n * work.xInv, 0.0};
-        coefficientPair(nOverX + d * work.mInv, nOverX + d * work.m, s.xi, s.xiPrev, s.a, s.b);
-
+        // The sums of Bohren and Huffman 4.62 (E), 4.61 (S) and p. 122 (B).
         s.extinction += weight * (s.a.re + s.b.re);
         const double coefficientNorm = norm(s.a) + norm(s.b);
         s.scattering += weight * coefficientNorm;
@@ -184,7 +304,7 @@ TermOutcome runSlice(WorkArea& work, int16_t ncheck)
 
         queueAngularTerm(work, n, s.a, s.b);
 
-        if (converged(n, coefficientNorm, s.p, s.pPrev)) {
+        if (converged(n, work.minimumTerms, coefficientNorm, s.p, s.pPrev)) {
             outcome = TermOutcome::Converged;
             break;
         }
@@ -203,6 +323,7 @@ TermOutcome runSlice(WorkArea& work, int16_t ncheck)
     return outcome;
 }
 
+// QEXT = 2/X^2 E and QSCA = 2/X^2 S (Bohren and Huffman 4.62, 4.61), QBAK = |B|^2 / X^2 (p. 122).
 Efficiencies finalEfficiencies(const WorkArea& work)
 {
     const SeriesState& s = work.series;

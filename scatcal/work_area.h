@@ -37,7 +37,9 @@ struct WorkArea {
     double xInv = 0;  // 1/X
     Complex z;        // m X, the argument of the logarithmic derivative
     double termLimit = 0;
+    double minimumTerms = 0;  // Wiscombe's term count: the series never stops below it
     int sliceCount = 0;  // wider than NCHECK, so a slice of 32767 + 1 terms cannot wrap it
+    int32_t fractionBudget = 0;  // continued-fraction steps this call may still take
     int16_t ierr = 0;
 
     SeriesState series;

@@ -54,24 +54,24 @@ std::function<long double(long double)> density(const RunHarness& h, int row)
     const auto p = [&](int field) -> long double { return h.model.paramTable.paramValue(row, field); };
     switch (row) {
     case rows::logNormal:
-        return [rBar = p(9), sigma = p(10)](long double r) { return logNormalShape(r, rBar, sigma); };
+        return [rBar = p(field::rBar), sigma = p(field::sigma)](long double r) { return logNormalShape(r, rBar, sigma); };
     case rows::doubleExponential:
-        return [a = p(9), b = p(10), q = p(11)](long double r) {
+        return [a = p(field::a), b = p(field::b), q = p(field::q)](long double r) {
             return (1 - q) * b * std::exp(-b * r) + q * a * std::exp(-a * r);
         };
     case rows::powerLaw:
-        return [e = p(9), lo = p(1), hi = p(2)](long double r) { return r < lo || r > hi ? 0 : std::pow(r, -e); };
+        return [e = p(field::exponent), lo = p(field::rMin), hi = p(field::rMax)](long double r) { return r < lo || r > hi ? 0 : std::pow(r, -e); };
     case rows::modifiedGamma:
     case rows::modifiedGammaFog:
-        return [rc = p(9), alpha = p(10), gamma = p(11)](long double r) {
+        return [rc = p(field::rc), alpha = p(field::alpha), gamma = p(field::gamma)](long double r) {
             const long double b = alpha / std::pow(rc, gamma);
             return std::pow(r, alpha) * std::exp(-b * std::pow(r, gamma));
         };
     case rows::marshallPalmer:
-        return [rate = p(9)](long double r) { return std::exp(-0.0082L * std::pow(rate, -0.21L) * r); };
+        return [rate = p(field::rainRate)](long double r) { return std::exp(-0.0082L * std::pow(rate, -0.21L) * r); };
     case rows::hybrid: {
         // The log-normal body up to the junction R0, the tail r^-PWR beyond, continuous at R0.
-        const long double r0 = 1.0L, rMax = p(2), rBar = p(9), sigma = p(10), pwr = p(11);
+        const long double r0 = 1.0L, rMax = p(field::rMax), rBar = p(field::rBar), sigma = p(field::sigma), pwr = p(field::pwr);
         const long double body = std::pow(r0, -pwr) / logNormalShape(r0, rBar, sigma);
         return [=](long double r) {
             if (r > rMax) return 0.0L;
@@ -88,14 +88,14 @@ DistributionCase caseOf(const RunHarness& h, int row)
     const auto p = [&](int field) -> long double { return h.model.paramTable.paramValue(row, field); };
     DistributionCase c;
     c.n = density(h, row);
-    c.rMin = p(1);
-    c.rMax = p(2);
-    c.delta = p(3);
-    c.NHALV = static_cast<int>(std::lround(static_cast<double>(p(4))));
-    c.N = p(5);
-    c.wavelength = p(6);
-    c.M = p(7);
-    c.K = p(8);
+    c.rMin = p(field::rMin);
+    c.rMax = p(field::rMax);
+    c.delta = p(field::delta);
+    c.NHALV = static_cast<int>(std::lround(static_cast<double>(p(field::nhalv))));
+    c.N = p(field::numberDensity);
+    c.wavelength = p(field::wavelength);
+    c.M = p(field::m);
+    c.K = p(field::k);
     c.fog = row == rows::modifiedGammaFog;
     return c;
 }
@@ -197,7 +197,7 @@ ExpectedLine resultBox(const DistributionReference& ref)
 // The number density the rain dialog derives from the rain rate: 1.6E-5 / (0.0082 R^-0.21).
 long double rainDensity(const RunHarness& h)
 {
-    return 1.6e-5L / (0.0082L * std::pow(static_cast<long double>(h.model.paramTable.paramValue(rows::marshallPalmer, 9)), -0.21L));
+    return 1.6e-5L / (0.0082L * std::pow(static_cast<long double>(h.model.paramTable.paramValue(rows::marshallPalmer, field::rainRate)), -0.21L));
 }
 
 // Scripts the boxes a run must show: the convergence warning when the reference did not
@@ -309,7 +309,7 @@ TEST_P(FewHalvings, EndWithoutConvergence)
 {
     RunHarness h;
     h.setAngles(7);
-    h.setField(rows::logNormal, 4, static_cast<float>(GetParam()));
+    h.setField(rows::logNormal, field::nhalv, static_cast<float>(GetParam()));
     h.choose(rows::logNormal);
     Model model = defaultModel(rows::logNormal);
     model.nhalv = " " + std::to_string(GetParam());
@@ -325,7 +325,7 @@ TEST(DistributionRun, ATinyToleranceNeverConverges)
 {
     RunHarness h;
     h.setAngles(7);
-    h.setField(rows::modifiedGamma, 3, 1.0e-11f);
+    h.setField(rows::modifiedGamma, field::delta, 1.0e-11f);
     h.choose(rows::modifiedGamma);
     Model model = defaultModel(rows::modifiedGamma);
     model.delta = " 1.000E-11";
@@ -339,10 +339,10 @@ TEST(DistributionRun, LogNormalWithItsAutomaticRangeFromZero)
     // Equal limits: the dialog integrates from 0 to RBAR SIGMA^4, its texts stay as entered.
     RunHarness h;
     h.setAngles(7);
-    h.setField(rows::logNormal, 1, 1.0f);
-    h.setField(rows::logNormal, 2, 1.0f);
+    h.setField(rows::logNormal, field::rMin, 1.0f);
+    h.setField(rows::logNormal, field::rMax, 1.0f);
     h.choose(rows::logNormal);
-    ASSERT_EQ(h.model.paramTable.paramValue(rows::logNormal, 1), 0.0f);
+    ASSERT_EQ(h.model.paramTable.paramValue(rows::logNormal, field::rMin), 0.0f);
     Model model = defaultModel(rows::logNormal);
     model.rMin = model.rMax = " 1.000E+00";
     checkRun(h, model);
@@ -357,7 +357,7 @@ TEST(DistributionRun, StopDuringTheFourthLevelZeroesTheResults)
     RunHarness h;
     h.setAngles(37);
     h.settings.NCHECK = 32767;
-    h.setField(rows::logNormal, 3, 1.0e-11f);
+    h.setField(rows::logNormal, field::delta, 1.0e-11f);
     h.choose(rows::logNormal);
     h.stopAtPumpCall(19);
 
@@ -387,13 +387,13 @@ TEST(DistributionRun, OneStatusWarningWithTheLastStepsCode)
     RunHarness h;
     h.setAngles(7);
     const int row = rows::powerLaw;
-    h.setField(row, 1, 1.0f);
-    h.setField(row, 2, 60.0f);
-    h.setField(row, 3, 0.5f);
-    h.setField(row, 4, 3.0f);
-    h.setField(row, 6, static_cast<float>(2 * pi));
-    h.setField(row, 7, 10.0f);
-    h.setField(row, 9, 0.0f);
+    h.setField(row, field::rMin, 1.0f);
+    h.setField(row, field::rMax, 60.0f);
+    h.setField(row, field::delta, 0.5f);
+    h.setField(row, field::nhalv, 3.0f);
+    h.setField(row, field::wavelength, static_cast<float>(2 * pi));
+    h.setField(row, field::m, 10.0f);
+    h.setField(row, field::exponent, 0.0f);
     h.choose(row);
     h.ui.messageBoxes.expect("Warning: IERR =   0 from Mie routine", Answer::Ok);
     h.ui.messageBoxes.answer(Answer::Ok);
@@ -411,7 +411,7 @@ TEST(DistributionRun, FogCrossSectionsScaleWithTheWaterContent)
     for (int i = 0; i < 2; ++i) {
         RunHarness h;
         h.setAngles(0);
-        h.setField(rows::modifiedGammaFog, 5, i == 0 ? 0.15f : 0.1f);
+        h.setField(rows::modifiedGammaFog, field::numberDensity, i == 0 ? 0.15f : 0.1f);
         h.choose(rows::modifiedGammaFog);
         h.ui.messageBoxes.answer(Answer::Ok);
         ASSERT_EQ(h.run(), RunOutcome::completed);

@@ -76,14 +76,16 @@ RunOutcome RunHarness::run()
                        listener,
                        *window,
                        ui.messageBoxes,
-                       ui.pump};
+                       ui.pump,
+                       progress,
+                       clock};
     return runCommand(context);
 }
 
-void RunHarness::setField(int row, int field, float value)
+void RunHarness::setField(int row, int number, float value)
 {
-    const bool integer = field == 4;
-    model.paramTable.storeParam(row, field, value,
+    const bool integer = number == field::count || number == field::nhalv;
+    model.paramTable.storeParam(row, number, value,
                                 integer ? integerStoredText(static_cast<int>(value)) : realStoredText(value));
 }
 
@@ -102,39 +104,39 @@ void RunHarness::choose(int row)
     model.selection = {info.kind, static_cast<std::int16_t>(row), info.menuPosition};
 
     if (info.kind != ModelKind::sizeDistribution) {
-        for (int field : {1, 6, 7, 8}) store(field);
+        for (int f : {field::first, field::wavelength, field::m, field::k}) store(f);
         if (row == rows::sizeParameterRange || row == rows::radiusRange) {
-            for (int field : {2, 3}) store(field);
-            const float count = std::trunc((value(2) - value(1)) / value(3)) + 1.0f;
-            table.storeParam(row, 4, count, table.paramText(row, 4));
+            for (int f : {field::last, field::step}) store(f);
+            const float count = std::trunc((value(field::last) - value(field::first)) / value(field::step)) + 1.0f;
+            table.storeParam(row, field::count, count, table.paramText(row, field::count));
         }
         if (row == rows::oneSizeParameter) data.sizeResults.sizeCount = 1;
         return;
     }
 
     CommonValues common = loadRowForEdit(model).values;
-    for (int field : {9, 10, 11}) store(field);
+    for (int f = field::k + 1; f <= field::k + 3; ++f) store(f);  // the model's own parameters
     DistributionSetup setup;
     platform::scripted::ScriptedConsole console;
     switch (row) {
     case rows::logNormal:
-        setup = setupLogNormal({common.rMin, common.rMax, value(9), value(10)});
+        setup = setupLogNormal({common.rMin, common.rMax, value(field::rBar), value(field::sigma)});
         break;
     case rows::doubleExponential:
-        setup = setupDoubleExponential({value(9), value(10), value(11)});
+        setup = setupDoubleExponential({value(field::a), value(field::b), value(field::q)});
         break;
     case rows::powerLaw:
-        setup = setupPowerLaw({value(9), common.rMin, common.rMax});
+        setup = setupPowerLaw({value(field::exponent), common.rMin, common.rMax});
         break;
     case rows::modifiedGamma:
     case rows::modifiedGammaFog:
-        setup = setupModifiedGamma({value(9), value(10), value(11)}, console);
+        setup = setupModifiedGamma({value(field::rc), value(field::alpha), value(field::gamma)}, console);
         break;
     case rows::marshallPalmer:
-        setup = setupMarshallPalmer({value(9)});
+        setup = setupMarshallPalmer({value(field::rainRate)});
         break;
     case rows::hybrid:
-        setup = setupHybrid({common.rMin, common.rMax, value(9), value(10), value(11)});
+        setup = setupHybrid({common.rMin, common.rMax, value(field::rBar), value(field::sigma), value(field::pwr)});
         break;
     default:
         break;
@@ -149,10 +151,10 @@ void RunHarness::choose(int row)
     }
     storeRowFromEdit(model, common);
     if (row == rows::logNormal && setup.rMin) {
-        table.storeParam(row, 1, *setup.rMin, table.paramText(row, 1));
-        table.storeParam(row, 2, *setup.rMax, table.paramText(row, 2));
+        table.storeParam(row, field::rMin, *setup.rMin, table.paramText(row, field::rMin));
+        table.storeParam(row, field::rMax, *setup.rMax, table.paramText(row, field::rMax));
     }
-    if (row == rows::hybrid) table.storeParam(row, 1, 0.0f, "0.0");
+    if (row == rows::hybrid) table.storeParam(row, field::rMin, 0.0f, "0.0");
     model.distConstants = setup.constants;
 }
 

@@ -116,6 +116,8 @@ public:
     bool dataChanged = false;
     std::int16_t viewPageLines = 22;
     int resets = 0;
+    ProgressListener* progress = nullptr;
+    ProgressMeter::Now clock = ProgressClock::now;
 };
 
 }  // namespace lumora::testing

@@ -103,7 +103,7 @@ TEST(OneSizeParameter, DefaultRunFromAFreshStart)
     EXPECT_EQ(h.data.counters.lineCount, 4);
     EXPECT_TRUE(h.ui.messageBoxes.shown().empty());
     expectMenusAfterRun(h.menu(), false, true);
-    EXPECT_EQ(h.data.values.mField, h.model.paramTable.paramText(rows::oneSizeParameter, 7));
+    EXPECT_EQ(h.data.values.mField, h.model.paramTable.paramText(rows::oneSizeParameter, field::m));
 }
 
 TEST(OneSizeParameter, WithoutAnglesAndTwice)
@@ -307,10 +307,10 @@ TEST(RunCommand, IerrWarningOncePerAffectedSize)
     // (M + K) X + 9 is 589.58 for X = 290 and above 600 for 300 and 310.
     RunHarness h;
     h.setAngles(0);
-    h.setField(rows::sizeParameterRange, 1, 290.0f);
-    h.setField(rows::sizeParameterRange, 2, 310.0f);
-    h.setField(rows::sizeParameterRange, 3, 10.0f);
-    h.setField(rows::sizeParameterRange, 7, 2.0f);
+    h.setField(rows::sizeParameterRange, field::first, 290.0f);
+    h.setField(rows::sizeParameterRange, field::last, 310.0f);
+    h.setField(rows::sizeParameterRange, field::step, 10.0f);
+    h.setField(rows::sizeParameterRange, field::m, 2.0f);
     h.choose(rows::sizeParameterRange);
     h.ui.messageBoxes.expect("Warning: IERR =   1 from Mie routine", Answer::Ok);
     h.ui.messageBoxes.expect("Warning: IERR =   1 from Mie routine", Answer::Ok);
@@ -455,7 +455,7 @@ TEST(RunCommand, MenusKeepTheCurrentModelsCheckMark)
 {
     RunHarness h;
     h.choose(rows::radiusRange);
-    h.setField(rows::radiusRange, 4, 2.0f);
+    h.setField(rows::radiusRange, field::count, 2.0f);
     h.run();
     for (int item = 0; item <= 10; ++item) EXPECT_EQ(h.menu().checkedAt(1, item), item == 3) << item;
 }

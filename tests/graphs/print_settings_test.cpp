@@ -12,6 +12,7 @@ namespace lumora::testing {
 namespace {
 
 namespace command = resources::command;
+namespace control = resources::control;
 using Values = std::tuple<float, float, float, float>;
 using Intensities = std::tuple<float, float, float>;
 
@@ -94,8 +95,8 @@ TEST_P(PrintSettingDialogs, OkStoresJudgesAndAsks)
     ScriptedWindow& window = openGraph(c.kind);
     const bool scales = c.command == command::printScaleFactors;
     DialogScript script(scales ? "pscale" : "prtpos");
-    script.type(101, c.x).type(102, c.y).press(1);
-    if (!c.accepted) script.press(2);
+    script.type(control::printSetting::x, c.x).type(control::printSetting::y, c.y).press(control::ok);
+    if (!c.accepted) script.press(control::cancel);
     ui.dialogs.queue(script);
     expectBoxes(c.boxes);
     const int invalidations = window.invalidations();
@@ -104,9 +105,9 @@ TEST_P(PrintSettingDialogs, OkStoresJudgesAndAsks)
 
     const auto& record = ui.dialogs.shown().at(0);
     EXPECT_EQ(record.owner, window.handle());
-    EXPECT_EQ(record.result, c.accepted ? 1 : 2);
-    EXPECT_EQ(record.openingTexts.at(101), scales ? "1.0" : "0");
-    EXPECT_EQ(record.openingTexts.at(102), scales ? "1.0" : "0");
+    EXPECT_EQ(record.result, c.accepted ? control::ok : control::cancel);
+    EXPECT_EQ(record.openingTexts.at(control::printSetting::x), scales ? "1.0" : "0");
+    EXPECT_EQ(record.openingTexts.at(control::printSetting::y), scales ? "1.0" : "0");
     EXPECT_EQ(scales ? print.printScaleX : print.printOffsetX, c.X);
     EXPECT_EQ(scales ? print.printScaleY : print.printOffsetY, c.Y);
     EXPECT_EQ(scales ? print.printScaleXText : print.printOffsetXText, c.xText);
@@ -151,8 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PrintCommands, YesWritesTheSettingsFileAndTheNextDialogShowsTheStoredTexts)
 {
     ScriptedWindow& window = openGraph(Kind::size);
-    ui.dialogs.queue(DialogScript("pscale").type(101, "2").type(102, "1.5").press(1));
-    ui.dialogs.queue(DialogScript("pscale").press(2));
+    ui.dialogs.queue(DialogScript("pscale").type(control::printSetting::x, "2").type(control::printSetting::y, "1.5").press(control::ok));
+    ui.dialogs.queue(DialogScript("pscale").press(control::cancel));
     expectBoxes({question(scaleQuestion, Answer::Yes)});
     choose(window, command::printScaleFactors);
     choose(window, command::printScaleFactors);
@@ -162,8 +163,8 @@ TEST_F(PrintCommands, YesWritesTheSettingsFileAndTheNextDialogShowsTheStoredText
     EXPECT_EQ(read("yscale"), "1.5E+00");
     EXPECT_EQ(read("xoffset"), "0");
     EXPECT_EQ(read("nangval"), "37") << "with the other settings";
-    EXPECT_EQ(ui.dialogs.shown().at(1).openingTexts.at(101), " 2.000E+00");
-    EXPECT_EQ(ui.dialogs.shown().at(1).openingTexts.at(102), " 1.5E+00");
+    EXPECT_EQ(ui.dialogs.shown().at(1).openingTexts.at(control::printSetting::x), " 2.000E+00");
+    EXPECT_EQ(ui.dialogs.shown().at(1).openingTexts.at(control::printSetting::y), " 1.5E+00");
 }
 
 TEST_F(PrintCommands, BeginPrintStretchesThePictureByTheScaleFactorsToTheOffsets)
@@ -202,8 +203,8 @@ TEST_F(PrintCommands, WithoutAUsablePrinterNothingIsPrintedAndNothingShown)
 TEST_F(PrintCommands, TheInformationDialogsOpenOverTheGraphWindow)
 {
     ScriptedWindow& window = openGraph(Kind::phase);
-    ui.dialogs.queue(DialogScript("SCALHLP").press(1));
-    ui.dialogs.queue(DialogScript("POSHLP").press(1));
+    ui.dialogs.queue(DialogScript("SCALHLP").press(control::ok));
+    ui.dialogs.queue(DialogScript("POSHLP").press(control::ok));
     choose(window, command::infoScaling);
     choose(window, command::infoOffsets);
     ASSERT_EQ(ui.dialogs.shown().size(), 2u);

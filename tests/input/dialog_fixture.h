@@ -16,9 +16,11 @@
 #include "platform/scripted/scripted_platform.h"
 #include "platform/scripted/temporary_folder.h"
 #include "resources/catalog.h"
+#include "resources/ids.h"
 
 namespace lumora::testing {
 
+namespace control = resources::control;
 using platform::Answer;
 using platform::scripted::DialogScript;
 
@@ -89,11 +91,11 @@ protected:
         script.press(platform::okId);
         if (!c.accepted) script.press(platform::cancelId);
         expectBoxes(c.boxes);
-        const std::string before = text(c.row, 1);
+        const std::string before = text(c.row, field::first);
 
         EXPECT_EQ(openModel(c.row, script).result, c.accepted ? platform::okId : platform::cancelId);
         if (!c.accepted) {
-            EXPECT_EQ(text(c.row, 1), before) << "a refused OK stores nothing";
+            EXPECT_EQ(text(c.row, field::first), before) << "a refused OK stores nothing";
         }
     }
 

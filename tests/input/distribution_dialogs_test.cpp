@@ -35,45 +35,45 @@ const std::string rMinLimitAt0_7 = "   0.00001";
 
 const EntryCase entryCases[] = {
     {"defaults", "ID_1", 1, {}, {}, true},
-    {"R-BAR 0 and SIGMA 0 both", "ID_1", 1, {{110, "0"}, {111, "0"}}, {rBar, sigma}, false},
-    {"SIGMA 1", "ID_1", 1, {{111, "1.0"}}, {sigmaIsOne}, false},
-    {"SIGMA below 0 only once", "ID_1", 1, {{111, "-1"}}, {sigma}, false},
+    {"R-BAR 0 and SIGMA 0 both", "ID_1", 1, {{control::distribution::rBar, "0"}, {control::distribution::sigma, "0"}}, {rBar, sigma}, false},
+    {"SIGMA 1", "ID_1", 1, {{control::distribution::sigma, "1.0"}}, {sigmaIsOne}, false},
+    {"SIGMA below 0 only once", "ID_1", 1, {{control::distribution::sigma, "-1"}}, {sigma}, false},
     {"fields first then the radius question and the wavelength", "ID_1", 1,
-     {{110, "0"}, {111, "0"}, {108, "0"}, {103, "0"}, {104, "0"}, {105, "0"}},
+     {{control::distribution::rBar, "0"}, {control::distribution::sigma, "0"}, {control::distribution::numberDensity, "0"}, {control::distribution::nhalv, "0"}, {control::distribution::delta, "0"}, {control::distribution::wavelength, "0"}},
      {rBar, sigma, numberDensity, nhalv, delta, rMaxAdvice("    0.0000", Answer::Yes), wavelengthBox}, false},
-    {"NHALV 10 warns and is accepted", "ID_1", 1, {{103, "10"}}, {nhalvLongRun}, true},
-    {"NHALV 5.5 reads as 0", "ID_1", 1, {{103, "5.5"}}, {nhalv}, false},
-    {"NHALV beyond 16 bits reads as 0", "ID_1", 1, {{103, "40000"}}, {nhalv}, false},
-    {"delta 0.1 warns and is accepted", "ID_1", 1, {{104, "0.1"}}, {deltaLarge}, true},
-    {"delta 0.0999", "ID_1", 1, {{104, "0.0999"}}, {}, true},
-    {"a refusal and a warning", "ID_1", 1, {{103, "0"}, {104, "0.5"}}, {nhalv, deltaLarge}, false},
-    {"R-min question answered No", "ID_1", 1, {{101, "0.00001"}}, {rMinAdvice(rMinLimitAt10_6, Answer::No)}, false},
-    {"R-min question answered Yes", "ID_1", 1, {{101, "0.00001"}}, {rMinAdvice(rMinLimitAt10_6, Answer::Yes)}, true},
-    {"R-max not above R-min", "ID_1", 1, {{101, "2"}, {102, "1"}}, {rMaxBelowRmin}, false},
-    {"constants beyond the 32-bit range", "ID_1", 1, {{101, "1"}, {102, "1.00005"}, {111, "1e30"}}, {outOfRange}, false},
+    {"NHALV 10 warns and is accepted", "ID_1", 1, {{control::distribution::nhalv, "10"}}, {nhalvLongRun}, true},
+    {"NHALV 5.5 reads as 0", "ID_1", 1, {{control::distribution::nhalv, "5.5"}}, {nhalv}, false},
+    {"NHALV beyond 16 bits reads as 0", "ID_1", 1, {{control::distribution::nhalv, "40000"}}, {nhalv}, false},
+    {"delta 0.1 warns and is accepted", "ID_1", 1, {{control::distribution::delta, "0.1"}}, {deltaLarge}, true},
+    {"delta 0.0999", "ID_1", 1, {{control::distribution::delta, "0.0999"}}, {}, true},
+    {"a refusal and a warning", "ID_1", 1, {{control::distribution::nhalv, "0"}, {control::distribution::delta, "0.5"}}, {nhalv, deltaLarge}, false},
+    {"R-min question answered No", "ID_1", 1, {{control::distribution::rMin, "0.00001"}}, {rMinAdvice(rMinLimitAt10_6, Answer::No)}, false},
+    {"R-min question answered Yes", "ID_1", 1, {{control::distribution::rMin, "0.00001"}}, {rMinAdvice(rMinLimitAt10_6, Answer::Yes)}, true},
+    {"R-max not above R-min", "ID_1", 1, {{control::distribution::rMin, "2"}, {control::distribution::rMax, "1"}}, {rMaxBelowRmin}, false},
+    {"constants beyond the 32-bit range", "ID_1", 1, {{control::distribution::rMin, "1"}, {control::distribution::rMax, "1.00005"}, {control::distribution::sigma, "1e30"}}, {outOfRange}, false},
 
-    {"Q 1", "ID_2", 2, {{112, "1"}}, {}, true},
-    {"Q 1.01", "ID_2", 2, {{112, "1.01"}}, {q}, false},
-    {"Q 0", "ID_2", 2, {{112, "0"}}, {q}, false},
-    {"Q after the common fields", "ID_2", 2, {{112, "0"}, {103, "0"}}, {nhalv, q}, false},
-    {"A and B not judged", "ID_2", 2, {{110, "-1"}, {111, "-1"}}, {}, true},
+    {"Q 1", "ID_2", 2, {{control::distribution::q, "1"}}, {}, true},
+    {"Q 1.01", "ID_2", 2, {{control::distribution::q, "1.01"}}, {q}, false},
+    {"Q 0", "ID_2", 2, {{control::distribution::q, "0"}}, {q}, false},
+    {"Q after the common fields", "ID_2", 2, {{control::distribution::q, "0"}, {control::distribution::nhalv, "0"}}, {nhalv, q}, false},
+    {"A and B not judged", "ID_2", 2, {{control::distribution::a, "-1"}, {control::distribution::b, "-1"}}, {}, true},
 
-    {"exponent not judged", "ID_3", 3, {{111, "-3"}}, {}, true},
-    {"number density 0", "ID_3", 3, {{108, "0"}}, {numberDensity}, false},
-    {"m and k not judged", "ID_3", 3, {{106, "-1"}, {107, "-1"}}, {}, true},
+    {"exponent not judged", "ID_3", 3, {{control::distribution::exponent, "-3"}}, {}, true},
+    {"number density 0", "ID_3", 3, {{control::distribution::numberDensity, "0"}}, {numberDensity}, false},
+    {"m and k not judged", "ID_3", 3, {{control::distribution::m, "-1"}, {control::distribution::k, "-1"}}, {}, true},
 
-    {"Rc 0 and GAMMA 0 both", "ID_5", 5, {{110, "0"}, {112, "0"}}, {rc, gammaIsZero}, false},
-    {"ALPHA not judged", "ID_5", 5, {{111, "-2"}}, {}, true},
-    {"liquid water content 0", "ID_6", 6, {{108, "0"}}, {numberDensity}, false},
-    {"GAMMA 0", "ID_6", 6, {{112, "0"}}, {gammaIsZero}, false},
+    {"Rc 0 and GAMMA 0 both", "ID_5", 5, {{control::distribution::rc, "0"}, {control::distribution::gamma, "0"}}, {rc, gammaIsZero}, false},
+    {"ALPHA not judged", "ID_5", 5, {{control::distribution::alpha, "-2"}}, {}, true},
+    {"liquid water content 0", "ID_6", 6, {{control::distribution::numberDensity, "0"}}, {numberDensity}, false},
+    {"GAMMA 0", "ID_6", 6, {{control::distribution::gamma, "0"}}, {gammaIsZero}, false},
 
-    {"rain rate 0", "ID_8", 8, {{110, "0"}}, {rainRate}, false},
-    {"no radius questions, only the wavelength", "ID_8", 8, {{105, "0"}}, {wavelengthBox}, false},
+    {"rain rate 0", "ID_8", 8, {{control::distribution::rainRate, "0"}}, {rainRate}, false},
+    {"no radius questions, only the wavelength", "ID_8", 8, {{control::distribution::wavelength, "0"}}, {wavelengthBox}, false},
 
     {"own fields, then the common fields, then the junction radius", "ID_9", 9,
-     {{110, "0"}, {111, "1"}, {101, "0"}, {103, "0"}},
+     {{control::distribution::rBar, "0"}, {control::distribution::sigma, "1"}, {control::distribution::rMin, "0"}, {control::distribution::nhalv, "0"}},
      {rBar, sigmaIsOne, nhalv, junction, rMinAdvice(rMinLimitAt0_7, Answer::No)}, false},
-    {"PWR not judged", "ID_9", 9, {{112, "-1"}}, {}, true},
+    {"PWR not judged", "ID_9", 9, {{control::distribution::pwr, "-1"}}, {}, true},
 };
 
 class DistributionDialogs : public DialogTest, public ::testing::WithParamInterface<EntryCase> {};
@@ -87,18 +87,18 @@ TEST_F(DialogTest, OpeningShowsTheRowAndCancelRestoresTheModelBefore)
     const ModelSelection before{ModelKind::sizeParameterRange, 11, 1};
     model.selection = before;
     expectBoxes({rBar});
-    openModel(1, DialogScript("ID_1").type(110, "0").press(1).press(2));
+    openModel(1, DialogScript("ID_1").type(control::distribution::rBar, "0").press(control::ok).press(control::cancel));
 
     EXPECT_EQ(ui.dialogs.shown()[0].openingTexts,
-              (std::map<ControlId, std::string>{{101, padded("0.001")}, {102, padded("1.000")}, {103, padded("5")},
-                                                {104, padded("0.01")}, {105, padded("10.60")}, {106, padded("1.953")},
-                                                {107, padded("0.468")}, {108, padded("125.0")}, {110, padded("0.37")},
-                                                {111, padded("1.54")}}));
+              (std::map<ControlId, std::string>{{control::distribution::rMin, padded("0.001")}, {control::distribution::rMax, padded("1.000")}, {control::distribution::nhalv, padded("5")},
+                                                {control::distribution::delta, padded("0.01")}, {control::distribution::wavelength, padded("10.60")}, {control::distribution::m, padded("1.953")},
+                                                {control::distribution::k, padded("0.468")}, {control::distribution::numberDensity, padded("125.0")}, {control::distribution::rBar, padded("0.37")},
+                                                {control::distribution::sigma, padded("1.54")}}));
     EXPECT_EQ(model.selection.modelKind, before.modelKind);
     EXPECT_EQ(model.selection.modelRow, before.modelRow);
     EXPECT_EQ(model.selection.modelMenuPosition, before.modelMenuPosition);
     EXPECT_EQ(model.distConstants.c1, distConstantsUnset);
-    EXPECT_EQ(text(1, 9), padded("0.37"));
+    EXPECT_EQ(text(1, field::rBar), padded("0.37"));
 }
 
 TEST_F(DialogTest, AnAcceptedOkMakesTheModelCurrentWithItsConstants)
@@ -124,53 +124,53 @@ TEST_F(DialogTest, AnAcceptedOkMakesTheModelCurrentWithItsConstants)
 TEST_F(DialogTest, LogNormalAutomaticRangeChangesTheValuesAndKeepsTheTexts)
 {
     ASSERT_EQ(openModel(1, DialogScript("ID_1")
-                               .type(101, "1.0")
-                               .type(102, "1.00005")
-                               .type(110, "0.37")
-                               .type(111, "1.54")
-                               .press(1))
+                               .type(control::distribution::rMin, "1.0")
+                               .type(control::distribution::rMax, "1.00005")
+                               .type(control::distribution::rBar, "0.37")
+                               .type(control::distribution::sigma, "1.54")
+                               .press(control::ok))
                   .result,
               platform::okId);
-    EXPECT_EQ(value(1, 1), 0.0f);
-    EXPECT_NEAR(value(1, 2), 0.37 * std::pow(1.54, 4), 1e-5);
-    EXPECT_EQ(text(1, 1), " 1.000E+00");
-    EXPECT_EQ(text(1, 2), " 1.000E+00");
-    EXPECT_EQ(text(1, 10), " 1.540E+00");
+    EXPECT_EQ(value(1, field::rMin), 0.0f);
+    EXPECT_NEAR(value(1, field::rMax), 0.37 * std::pow(1.54, 4), 1e-5);
+    EXPECT_EQ(text(1, field::rMin), " 1.000E+00");
+    EXPECT_EQ(text(1, field::rMax), " 1.000E+00");
+    EXPECT_EQ(text(1, field::sigma), " 1.540E+00");
     EXPECT_FLOAT_EQ(model.distConstants.c1, static_cast<float>(1.0 / (2.5066283 * std::log(1.54f))));
     EXPECT_FLOAT_EQ(model.distConstants.c3, std::log(0.37f));
 }
 
 TEST_F(DialogTest, RainModelFixesItsRangeAndComputesItsNumberDensity)
 {
-    ASSERT_EQ(openModel(8, DialogScript("ID_8").type(110, "1").type(107, "0.5").press(1)).result, platform::okId);
-    EXPECT_EQ(value(8, 1), 0.01f);
-    EXPECT_EQ(text(8, 1), " 1.000E-02");
-    EXPECT_EQ(value(8, 2), 2500.0f);
-    EXPECT_EQ(text(8, 2), " 2.500E+03");
-    EXPECT_NEAR(value(8, 5), 1.6e-5 / 0.0082, 1e-9) << "rain rate 1 mm/h";
-    EXPECT_EQ(text(8, 5), valueText10(value(8, 5)));
-    EXPECT_EQ(text(8, 8), " 5.000E-01");
-    EXPECT_EQ(text(8, 9), " 1.000E+00");
+    ASSERT_EQ(openModel(8, DialogScript("ID_8").type(control::distribution::rainRate, "1").type(control::distribution::k, "0.5").press(control::ok)).result, platform::okId);
+    EXPECT_EQ(value(8, field::rMin), 0.01f);
+    EXPECT_EQ(text(8, field::rMin), " 1.000E-02");
+    EXPECT_EQ(value(8, field::rMax), 2500.0f);
+    EXPECT_EQ(text(8, field::rMax), " 2.500E+03");
+    EXPECT_NEAR(value(8, field::numberDensity), 1.6e-5 / 0.0082, 1e-9) << "rain rate 1 mm/h";
+    EXPECT_EQ(text(8, field::numberDensity), valueText10(value(8, field::numberDensity)));
+    EXPECT_EQ(text(8, field::k), " 5.000E-01");
+    EXPECT_EQ(text(8, field::rainRate), " 1.000E+00");
 }
 
 TEST_F(DialogTest, HybridStoresTheJunctionAsZeroAndRefusesItWhenReopened)
 {
-    ASSERT_EQ(openModel(9, DialogScript("ID_9").type(101, "0.8").press(1)).result, platform::okId);
-    EXPECT_EQ(text(9, 1), "0.0");
-    EXPECT_EQ(value(9, 1), 0.0f);
+    ASSERT_EQ(openModel(9, DialogScript("ID_9").type(control::distribution::rMin, "0.8").press(control::ok)).result, platform::okId);
+    EXPECT_EQ(text(9, field::rMin), "0.0");
+    EXPECT_EQ(value(9, field::rMin), 0.0f);
     EXPECT_FLOAT_EQ(model.distConstants.c4, 0.8f) << "the junction radius";
 
     expectBoxes({junction, rMinAdvice(rMinLimitAt0_7, Answer::Yes)});
-    openModel(9, DialogScript("ID_9").press(1).press(2));
-    EXPECT_EQ(ui.dialogs.shown()[1].openingTexts.at(101), "0.0");
+    openModel(9, DialogScript("ID_9").press(control::ok).press(control::cancel));
+    EXPECT_EQ(ui.dialogs.shown()[1].openingTexts.at(control::distribution::rMin), "0.0");
 }
 
 TEST_F(DialogTest, UnusableC3LeavesTheRowStoredButTheModelAndConstantsAsTheyWere)
 {
     expectBoxes({c3Unusable});
-    openModel(9, DialogScript("ID_9").type(111, "1.01").press(1).press(2));
-    EXPECT_EQ(text(9, 10), " 1.010E+00");
-    EXPECT_EQ(text(9, 1), "0.0");
+    openModel(9, DialogScript("ID_9").type(control::distribution::sigma, "1.01").press(control::ok).press(control::cancel));
+    EXPECT_EQ(text(9, field::sigma), " 1.010E+00");
+    EXPECT_EQ(text(9, field::rMin), "0.0");
     EXPECT_EQ(model.selection.modelKind, ModelKind::none);
     EXPECT_EQ(model.selection.modelRow, 0) << "Cancel restores the row";
     EXPECT_EQ(model.distConstants.c8, distConstantsUnset);
@@ -178,7 +178,7 @@ TEST_F(DialogTest, UnusableC3LeavesTheRowStoredButTheModelAndConstantsAsTheyWere
 
 TEST_F(DialogTest, ModifiedGammaReportsOutOfRangeGammaArgumentsOnTheConsole)
 {
-    ASSERT_EQ(openModel(5, DialogScript("ID_5").type(112, "0.5").press(1)).result, platform::okId);
+    ASSERT_EQ(openModel(5, DialogScript("ID_5").type(control::distribution::gamma, "0.5").press(control::ok)).result, platform::okId);
     EXPECT_NE(ui.console.text().find("*** FATAL ERROR IN FUNCTION GAMMA ***"), std::string::npos);
 }
 

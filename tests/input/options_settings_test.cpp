@@ -65,8 +65,8 @@ TEST_F(Options, OpeningShowsTheSettingsAndOkJudgesBothNumbers)
         settings = Settings{};
         expectBoxes(c.boxes);
         DialogScript script("OPTIONS_1");
-        script.type(105, c.nang).type(103, c.ncheck).press(1);
-        if (c.NANG == 37) script.press(2);
+        script.type(control::options::nang, c.nang).type(control::options::ncheck, c.ncheck).press(control::ok);
+        if (c.NANG == 37) script.press(control::cancel);
         openOptions(script);
         EXPECT_EQ(settings.NANG, c.NANG) << c.nang;
         EXPECT_EQ(settings.NCHECK, c.NCHECK) << c.ncheck;
@@ -74,9 +74,9 @@ TEST_F(Options, OpeningShowsTheSettingsAndOkJudgesBothNumbers)
         EXPECT_EQ(settings.ncheckText, c.ncheckText) << c.ncheck;
     }
     const auto& opened = ui.dialogs.shown()[0];
-    EXPECT_EQ(opened.openingTexts.at(105), " 37");
-    EXPECT_EQ(opened.openingTexts.at(103), "20");
-    EXPECT_FALSE(opened.openingChecks.at(101));
+    EXPECT_EQ(opened.openingTexts.at(control::options::nang), " 37");
+    EXPECT_EQ(opened.openingTexts.at(control::options::ncheck), "20");
+    EXPECT_FALSE(opened.openingChecks.at(control::options::crossSections));
     EXPECT_EQ(ui.messageBoxes.shown()[5].icon, platform::MessageIcon::Exclamation) << "NCHECK's box";
     EXPECT_EQ(ui.messageBoxes.shown()[0].icon, platform::MessageIcon::Question);
     EXPECT_FALSE(std::filesystem::exists(settingsPath())) << "No writes nothing";
@@ -85,18 +85,18 @@ TEST_F(Options, OpeningShowsTheSettingsAndOkJudgesBothNumbers)
 TEST_F(Options, TheCheckBoxTakesEffectEvenWhenTheNumbersAreRefused)
 {
     expectBoxes({nangTooLarge});
-    openOptions(DialogScript("OPTIONS_1").check(101).type(105, "200").press(1).press(2));
+    openOptions(DialogScript("OPTIONS_1").check(control::options::crossSections).type(control::options::nang, "200").press(control::ok).press(control::cancel));
     EXPECT_TRUE(settings.crossSectionOption);
     EXPECT_EQ(settings.NANG, 37);
-    openOptions(DialogScript("OPTIONS_1").check(101, false).press(2));
-    EXPECT_TRUE(ui.dialogs.shown()[1].openingChecks.at(101));
+    openOptions(DialogScript("OPTIONS_1").check(control::options::crossSections, false).press(control::cancel));
+    EXPECT_TRUE(ui.dialogs.shown()[1].openingChecks.at(control::options::crossSections));
     EXPECT_TRUE(settings.crossSectionOption) << "Cancel changes nothing";
 }
 
 TEST_F(Options, AcceptedNangRebuildsTheAngleGrid)
 {
     expectBoxes({saveQuestion(Answer::No)});
-    openOptions(DialogScript("OPTIONS_1").type(105, "19").press(510).enter());
+    openOptions(DialogScript("OPTIONS_1").type(control::options::nang, "19").press(control::help).enter());
     EXPECT_EQ(angles.angleStep, 10.0f);
     for (int j = 1; j <= 19; ++j) EXPECT_EQ(angles.thetaDegrees[static_cast<std::size_t>(j - 1)], 10.0f * (j - 1));
     EXPECT_EQ(angles.MU[18], -1.0f);
@@ -108,7 +108,7 @@ TEST_F(Options, YesWritesTheSixKeysInOrderAndKeepsTheRestOfTheFile)
     writeSettingsFile("[other]\nkey=keep\n");
     print.printScaleYText = " 1.500E+00";
     expectBoxes({saveQuestion(Answer::Yes)});
-    openOptions(DialogScript("OPTIONS_1").type(105, "91").type(103, "30").press(1));
+    openOptions(DialogScript("OPTIONS_1").type(control::options::nang, "91").type(control::options::ncheck, "30").press(control::ok));
     EXPECT_EQ(settingsFileText(),
               "[other]\nkey=keep\n[lumora]\nxscale=1.0\nxoffset=0\nyscale= 1.500E+00\nyoffset=0\nnangval= 91\nncheck= 30\n");
 
@@ -132,7 +132,7 @@ TEST(OptionsSaving, AFolderThatCannotBeWrittenShowsSaveFailed)
 
     ui.messageBoxes.expect("Save new NANG and NCHECK values in LUMORA.INI?", Answer::Yes);
     ui.messageBoxes.expect("Save Failed.", Answer::Ok);
-    ui.dialogs.queue(DialogScript("OPTIONS_1").type(105, "19").press(1));
+    ui.dialogs.queue(DialogScript("OPTIONS_1").type(control::options::nang, "19").press(control::ok));
     EXPECT_EQ(runOptionsDialog(settings, print, angles, ui.profiles, services).result, platform::okId);
     EXPECT_EQ(ui.messageBoxes.shown().at(1).caption, "* OOPS ! SORRY!*");
     EXPECT_EQ(settings.NANG, 19) << "the settings in memory stay in force";

@@ -35,20 +35,20 @@ struct FieldCase {
 };
 
 const FieldCase defaultCases[] = {
-    {"0.001 padded with seven blanks", 1, 1, "0.001       ", 0.001f},
-    {"125.0", 1, 5, "125.0       ", 125.0f},
+    {"0.001 padded with seven blanks", 1, field::rMin, "0.001       ", 0.001f},
+    {"125.0", 1, field::numberDensity, "125.0       ", 125.0f},
     {"row 1 placeholder of 12 digits", 1, 11, "123456789012", 1.23456789012e11f},
-    {"row 2 Q", 2, 11, "0.25        ", 0.25f},
+    {"row 2 Q", 2, field::q, "0.25        ", 0.25f},
     {"row 4 placeholder", 4, 2, "123456789   ", 123456792.0f},
-    {"row 5 exponent text", 5, 1, "2.785E-02   ", 0.02785f},
-    {"row 6 k", 6, 8, "3.35E-8     ", 3.35e-8f},
-    {"row 7 increment", 7, 3, "0.0         ", 0.0f},
-    {"row 7 count", 7, 4, "1           ", 1.0f},
-    {"row 8 R-MAX", 8, 2, "2.500E+03   ", 2500.0f},
-    {"row 8 k", 8, 8, "0.49956     ", 0.49956f},
-    {"row 9 PWR", 9, 11, "3.0         ", 3.0f},
-    {"row 11 count", 11, 4, "10          ", 10.0f},
-    {"row 12 m", 12, 7, "1.333       ", 1.333f},
+    {"row 5 exponent text", 5, field::rMin, "2.785E-02   ", 0.02785f},
+    {"row 6 k", 6, field::k, "3.35E-8     ", 3.35e-8f},
+    {"row 7 increment", 7, field::step, "0.0         ", 0.0f},
+    {"row 7 count", 7, field::count, "1           ", 1.0f},
+    {"row 8 R-MAX", 8, field::rMax, "2.500E+03   ", 2500.0f},
+    {"row 8 k", 8, field::k, "0.49956     ", 0.49956f},
+    {"row 9 PWR", 9, field::pwr, "3.0         ", 3.0f},
+    {"row 11 count", 11, field::count, "10          ", 10.0f},
+    {"row 12 m", 12, field::m, "1.333       ", 1.333f},
     {"row 12 last placeholder", 12, 12, "123456789   ", 123456792.0f},
 };
 
@@ -94,9 +94,9 @@ TEST(DefaultTable, ConversionRule)
 TEST(ParamTable, StoreCutsTheTextToTwelve)
 {
     ParamTable table;
-    table.storeParam(3, 9, 2.5f, "0123456789ABCDEF");
-    EXPECT_EQ(table.paramText(3, 9), "0123456789AB");
-    EXPECT_EQ(table.paramValue(3, 9), 2.5f);
+    table.storeParam(3, field::exponent, 2.5f, "0123456789ABCDEF");
+    EXPECT_EQ(table.paramText(3, field::exponent), "0123456789AB");
+    EXPECT_EQ(table.paramValue(3, field::exponent), 2.5f);
 }
 
 TEST(InitModelData, StartUpValues)
@@ -115,7 +115,7 @@ TEST(InitModelData, StartUpValues)
     EXPECT_EQ(s.settings.NCHECK, 20);
     EXPECT_EQ(s.settings.ncheckText, "20");
     EXPECT_EQ(s.settings.NANG, 37);
-    EXPECT_EQ(s.model.paramTable.paramText(rows::oneSizeParameter, 1), "1.0         ");
+    EXPECT_EQ(s.model.paramTable.paramText(rows::oneSizeParameter, field::first), "1.0         ");
 }
 
 TEST(InitModelData, ModelNames)
@@ -205,7 +205,7 @@ TEST(EditCopies, LoadRoundsNhalvAndStoreWritesStoredTexts)
 {
     Started s = startUp();
     s.model.selection.modelRow = rows::logNormal;
-    s.model.paramTable.storeParam(rows::logNormal, 4, 5.6f, "5.6");
+    s.model.paramTable.storeParam(rows::logNormal, field::nhalv, 5.6f, "5.6");
     const CommonFieldsForEdit edit = loadRowForEdit(s.model);
     EXPECT_EQ(edit.texts[0], "0.001       ");
     EXPECT_EQ(edit.texts[3], "5.6");
@@ -219,12 +219,12 @@ TEST(EditCopies, LoadRoundsNhalvAndStoreWritesStoredTexts)
     entered.wavelength = 0.7f;
     storeRowFromEdit(s.model, entered);
     const ParamTable& t = s.model.paramTable;
-    EXPECT_EQ(t.paramText(rows::logNormal, 1), " 1.000E-03");
-    EXPECT_EQ(t.paramText(rows::logNormal, 4), "12");
-    EXPECT_EQ(t.paramValue(rows::logNormal, 4), 12.0f);
-    EXPECT_EQ(t.paramText(rows::logNormal, 6), " 7.000E-01");
-    EXPECT_EQ(t.paramValue(rows::logNormal, 6), 0.7f);
-    EXPECT_EQ(t.paramText(rows::logNormal, 9), "0.37        ");  // own fields untouched
+    EXPECT_EQ(t.paramText(rows::logNormal, field::rMin), " 1.000E-03");
+    EXPECT_EQ(t.paramText(rows::logNormal, field::nhalv), "12");
+    EXPECT_EQ(t.paramValue(rows::logNormal, field::nhalv), 12.0f);
+    EXPECT_EQ(t.paramText(rows::logNormal, field::wavelength), " 7.000E-01");
+    EXPECT_EQ(t.paramValue(rows::logNormal, field::wavelength), 0.7f);
+    EXPECT_EQ(t.paramText(rows::logNormal, field::rBar), "0.37        ");  // own fields untouched
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ struct ScriptedDialog : testing::Test {
 };
 
 TEST_F(ScriptedDialog, EndsByOkWithWhatWasTyped) {
-    ui.dialogs.queue(DialogScript("NUMBER").type(101, "2.5e3 and more").check(104).press(1));
+    ui.dialogs.queue(DialogScript("NUMBER").type(101, "2.5e3 and more").check(104).press(okId));
     EXPECT_EQ(run().result, okId);
     EXPECT_EQ(procedure.accepted, "2.5e3 ") << "read with a limit of 6 characters";
     EXPECT_TRUE(procedure.twice);
@@ -34,14 +34,14 @@ TEST_F(ScriptedDialog, EndsByOkWithWhatWasTyped) {
 TEST_F(ScriptedDialog, EndsByCancelLeavingEverythingAsItWas) {
     ui.dialogs.queue(DialogScript("Number").type(101, "9").escape());
     EXPECT_EQ(run().result, cancelId);
-    ui.dialogs.queue(DialogScript("NUMBER").press(2));
+    ui.dialogs.queue(DialogScript("NUMBER").press(cancelId));
     EXPECT_EQ(run().result, cancelId);
     EXPECT_EQ(procedure.accepted, " 1.0");
 }
 
 TEST_F(ScriptedDialog, ARefusedOkKeepsTheDialogOpenForAnotherTry) {
     ui.messageBoxes.expect("Must be > 0!", Answer::Ok);
-    ui.dialogs.queue(DialogScript("NUMBER").type(101, "-1").press(1).press(510).type(101, "4").enter());
+    ui.dialogs.queue(DialogScript("NUMBER").type(101, "-1").press(okId).press(510).type(101, "4").enter());
     EXPECT_EQ(run().result, okId);
     EXPECT_EQ(procedure.accepted, "4");
     const auto& box = ui.messageBoxes.shown().at(0);
@@ -57,16 +57,16 @@ TEST_F(ScriptedDialog, AMissingResourceShowsNothing) {
 }
 
 TEST_F(ScriptedDialog, ScriptsThatDoNotFitTheDialogFailTheTest) {
-    ui.dialogs.queue(DialogScript("NUMBER").type(102, "x").press(2));
+    ui.dialogs.queue(DialogScript("NUMBER").type(102, "x").press(cancelId));
     EXPECT_NONFATAL_FAILURE(run(), "no edit field 102");
     ui.dialogs.queue(DialogScript("NUMBER").press(104));
     EXPECT_NONFATAL_FAILURE(run(), "no button 104");
     ui.dialogs.queue(DialogScript("NUMBER").type(101, "3"));
     EXPECT_NONFATAL_FAILURE(run(), "still open at the end of its script");
-    ui.dialogs.queue(DialogScript("NUMBER").press(2).press(1));
+    ui.dialogs.queue(DialogScript("NUMBER").press(cancelId).press(okId));
     EXPECT_NONFATAL_FAILURE(run(), "closed with 1 step(s) of its script left");
     EXPECT_NONFATAL_FAILURE(run(), "the next script is for no dialog");
-    ui.dialogs.queue(DialogScript("OTHER").press(2));
+    ui.dialogs.queue(DialogScript("OTHER").press(cancelId));
     EXPECT_NONFATAL_FAILURE(run(), "the next script is for \"OTHER\"");
 }
 
@@ -75,7 +75,7 @@ TEST(ScriptedDialogs, AScriptNeverUsedFailsTheTest) {
     EXPECT_NONFATAL_FAILURE(
         {
             ScriptedPlatform ui(test::catalog, folder.path());
-            ui.dialogs.queue(DialogScript("NUMBER").press(1));
+            ui.dialogs.queue(DialogScript("NUMBER").press(okId));
         },
         "was scripted but never shown");
 }

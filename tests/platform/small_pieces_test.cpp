@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "platform/dialog.h"
 #include "platform/printer.h"
 #include "platform/resource.h"
 #include "platform/scripted/scripted_services.h"
@@ -71,7 +72,7 @@ TEST(HelpFiles, AreFoundBesideTheProgramFirstThenInTheInstalledFolder) {
     EXPECT_EQ(findHelpFile(program.string(), "lumora.hlp"), installed) << "a folder is no help file";
 }
 
-constexpr ControlTemplate controls[] = {{ControlKind::Edit, 101, {}, {}}, {ControlKind::DefaultButton, 1, "&OK", {}}};
+constexpr ControlTemplate controls[] = {{ControlKind::Edit, 101, {}, {}}, {ControlKind::DefaultButton, okId, "&OK", {}}};
 constexpr DialogTemplate dialogs[] = {{"CASE_1", "One", 10, 10, controls}, {"Options_1", "Two", 10, 10, {}}};
 constexpr ResourceCatalog catalog{{}, dialogs, {}};
 

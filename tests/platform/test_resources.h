@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/dialog.h"
 #include "platform/resource.h"
 
 // A small menu and dialog for the window-system tests, independent of the program's own.
@@ -24,8 +25,8 @@ inline constexpr MenuTemplate menus[] = {{"MAIN", bar}};
 
 inline constexpr ControlTemplate numberControls[] = {
     {ControlKind::Text, noControlId, "Number", {4, 6, 40, 8}}, {ControlKind::Edit, 101, "start", {48, 4, 40, 12}},
-    {ControlKind::CheckBox, 104, "&Twice", {4, 20, 60, 10}},   {ControlKind::DefaultButton, 1, "&OK", {4, 36, 40, 14}},
-    {ControlKind::Button, 2, "&Cancel", {48, 36, 40, 14}},     {ControlKind::Button, 510, "&Help!", {92, 36, 40, 14}},
+    {ControlKind::CheckBox, 104, "&Twice", {4, 20, 60, 10}},   {ControlKind::DefaultButton, okId, "&OK", {4, 36, 40, 14}},
+    {ControlKind::Button, cancelId, "&Cancel", {48, 36, 40, 14}}, {ControlKind::Button, 510, "&Help!", {92, 36, 40, 14}},
 };
 inline constexpr DialogTemplate dialogs[] = {{"NUMBER", "Enter a Number", 136, 56, numberControls}};
 

@@ -97,7 +97,9 @@ TEST(Accuracy, SelfTestCaseOfTheReferenceCode)
 }
 
 // Efficiencies within 2e-6 relative (absorption within 2e-6 of extinction) and intensities
-// within 5e-6 of the largest, over sizes from just above the Rayleigh threshold to 1000.
+// within 5e-6 of the largest, over sizes from just above the Rayleigh threshold to 1000. The
+// tiny real index 1e-20 takes the logarithmic derivatives to 1e22 and beyond, near the end of
+// the double range in the products of their recurrence.
 TEST(Accuracy, AgreesWithExactMieTheoryAcrossSizesAndIndices)
 {
     struct Index {
@@ -107,7 +109,8 @@ TEST(Accuracy, AgreesWithExactMieTheoryAcrossSizesAndIndices)
     const std::vector<long double> muExact(mu.begin(), mu.end());
     double worstQ = 0, worstI = 0, worstBak = 0;
     for (const Index index : {Index{1.33f, 0.0f}, Index{1.5f, 0.1f}, Index{1.01f, 0.0f},
-                              Index{2.5f, 1.5f}, Index{1.33f, 1e-5f}, Index{10.0f, 10.0f}}) {
+                              Index{2.5f, 1.5f}, Index{1.33f, 1e-5f}, Index{10.0f, 10.0f},
+                              Index{1e-20f, 0.0f}}) {
         for (float x : {0.0011f, 0.002f, 0.01f, 0.05f, 0.3f, 1.0f, 3.7f, 10.0f, 31.0f, 100.0f,
                         400.0f, 1000.0f}) {
             MieArgs a(index.m, index.k, x, mu);
@@ -117,10 +120,10 @@ TEST(Accuracy, AgreesWithExactMieTheoryAcrossSizesAndIndices)
             const double dq = std::max({relative(a.qext, qext), relative(a.qsca, qsca),
                                         std::fabs(a.qabs - (qext - qsca)) / qext});
             EXPECT_LE(dq, 2e-6) << "m " << index.m << " - " << index.k << "i, X " << x;
-            // The series ends when |B|^2 changes by less than 1e-7 from one term to the next,
-            // which leaves backscatter a few 1e-5 short at worst.
+            // Backscatter is the slowest sum to settle: the series ends when |B|^2 changes by less
+            // than 1e-7 from one term to the next, and not before Wiscombe's term count.
             const double dbak = relative(a.qbak, static_cast<double>(e.qbak));
-            EXPECT_LE(dbak, 5e-5) << "m " << index.m << " - " << index.k << "i, X " << x;
+            EXPECT_LE(dbak, 1e-5) << "m " << index.m << " - " << index.k << "i, X " << x;
             worstBak = std::max(worstBak, dbak);
             const double largest = static_cast<double>(
                 std::max(*std::max_element(e.i1.begin(), e.i1.end()),
@@ -141,6 +144,39 @@ TEST(Accuracy, AgreesWithExactMieTheoryAcrossSizesAndIndices)
     std::printf("exact Mie sweep: largest relative difference %.2e in Qext, Qsca, Qabs, "
                 "%.2e in Qbak; largest intensity difference %.2e of the largest intensity\n",
                 worstQ, worstBak, worstI);
+}
+
+// Narrow resonances of a nearly transparent sphere: a term just above X can stand out by five
+// orders of magnitude from its neighbours, so a series that stops where the coefficients first
+// look small misses it. Every size of a 513-size run from 0.1 to 110, NCHECK 32767, no angles;
+// X = 69.0021515 is the size where an early stop misses the resonance at n = 84 (QBAK 0.85 % off).
+TEST(Accuracy, NoSeriesStopsBelowANarrowResonance)
+{
+    constexpr float kM = 1.331f, kK = 3.35e-8f;
+    constexpr int kSizes = 513;
+    std::vector<float> sizes{69.0021515f};
+    for (int i = 0; i < kSizes; ++i) {
+        sizes.push_back(static_cast<float>(0.1 + i * (110.0 - 0.1) / (kSizes - 1)));
+    }
+    double worst = 0;
+    float worstX = 0;
+    for (const float x : sizes) {
+        MieArgs a(kM, kK, x);
+        a.ncheck = 32767;
+        computeExported(a);
+        const ExactMie e = exactMie(x, kM, kK, {});
+        const double d = std::max({relative(a.qext, static_cast<double>(e.qext)),
+                                   relative(a.qsca, static_cast<double>(e.qsca)),
+                                   relative(a.qbak, static_cast<double>(e.qbak))});
+        EXPECT_LE(d, 1e-5) << "X " << x << ": QBAK " << a.qbak << ", exact " << e.qbak;
+        EXPECT_EQ(a.ierr, SCATCAL_OK) << "X " << x;
+        if (d > worst) {
+            worst = d;
+            worstX = x;
+        }
+    }
+    std::printf("resonance sweep: largest relative difference %.2e in Qext, Qsca, Qbak (X = %.9g)\n",
+                worst, static_cast<double>(worstX));
 }
 
 TEST(Accuracy, SpheresJustAboveTheThresholdApproachTheRayleighLimit)

@@ -14,8 +14,9 @@ namespace {
 struct Case {
     float m, k, x;
 };
-const Case kCases[] = {{1.33f, 0.0f, 0.5f}, {1.5f, 0.1f, 10.0f}, {1.33f, 1e-5f, 100.0f},
-                       {2.5f, 1.5f, 400.0f}, {1.05f, 0.0f, 1000.0f}};
+// The last case's continued fraction takes several calls (|m X| = 5e5).
+const Case kCases[] = {{1.33f, 0.0f, 0.5f},   {1.5f, 0.1f, 10.0f},    {1.33f, 1e-5f, 100.0f},
+                       {2.5f, 1.5f, 400.0f},  {1.05f, 0.0f, 1000.0f}, {1250.0f, 0.0f, 400.0f}};
 
 MieArgs compute(const Case& c, const std::vector<float>& mu, scatcal::AngularOptions options,
                 int16_t ncheck = 32767)

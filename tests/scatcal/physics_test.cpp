@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <complex>
+#include <cstring>
 #include <memory>
 
 #include "mie_call.h"
@@ -104,6 +105,19 @@ std::vector<std::complex<long double>> continuousLogDerivatives(std::complex<lon
     return d;
 }
 
+// D(n) through the table as the series asks for it, each block start in one go.
+scatcal::Complex logDerivative(int n, scatcal::Complex z, scatcal::LogDerTable& table, int16_t& ierr)
+{
+    if (n == 1) {
+        scatcal::startTable(table);
+    }
+    if (!scatcal::holdsOrder(table, n)) {
+        int32_t budget = scatcal::kFractionStepLimit;
+        EXPECT_EQ(scatcal::nextBlock(z, table, budget, ierr), scatcal::BlockStatus::Ready) << n;
+    }
+    return scatcal::readEntry(n, table, ierr);
+}
+
 TEST(LogDer, LargeSpheresFillTheTableInBlocksThatMatchOneRecurrence)
 {
     const double x = 700.0;
@@ -117,7 +131,7 @@ TEST(LogDer, LargeSpheresFillTheTableInBlocksThatMatchOneRecurrence)
         const auto exact = continuousLogDerivatives({z.re, z.im}, highest);
         double worst = 0;
         for (int n = 1; n <= highest; ++n) {
-            const scatcal::Complex d = scatcal::logder(n, z, *table, ierr);
+            const scatcal::Complex d = logDerivative(n, z, *table, ierr);
             if (n == 1 || n == 601 || n == 1201) {
                 EXPECT_EQ(table->ntop, n + 599) << "a new block of 600 orders starts at " << n;
             }
@@ -141,7 +155,7 @@ TEST(LogDer, ATallBlockOverASmallArgumentStaysFinite)
     const auto exact = continuousLogDerivatives({z.re, z.im}, 600);
     double worst = 0;
     for (int n = 1; n <= 600; ++n) {
-        const scatcal::Complex d = scatcal::logder(n, z, *table, ierr);
+        const scatcal::Complex d = logDerivative(n, z, *table, ierr);
         const long double error = std::abs(std::complex<long double>(d.re, d.im) - exact[n]);
         worst = std::max<double>(worst, error / std::abs(exact[n]));
     }
@@ -152,9 +166,44 @@ TEST(LogDer, ATallBlockOverASmallArgumentStaysFinite)
 TEST(LogDer, RealIndexKeepsTheContinuedFractionReal)
 {
     int16_t ierr = 0;
-    const scatcal::Complex r = scatcal::besselRatio(30.5, {18.0, 0.0}, ierr);
-    EXPECT_EQ(r.im, 0.0);
-    EXPECT_GT(r.re, 0.0);
+    int32_t budget = 1000;
+    scatcal::ContinuedFraction f = scatcal::startFraction(30.5, {18.0, 0.0});
+    EXPECT_EQ(scatcal::advanceFraction(f, budget, ierr), scatcal::FractionStatus::Settled);
+    EXPECT_EQ(f.ratio.im, 0.0);
+    EXPECT_GT(f.ratio.re, 0.0);
+    EXPECT_EQ(ierr, 0);
+}
+
+// The fraction needs about |Re z| - nu steps. Taken in slices of any size it arrives at the same
+// bits as in one go, and one that cannot settle within the step limit says so.
+TEST(LogDer, AContinuedFractionResumesExactlyAndEndsAtItsStepLimit)
+{
+    const scatcal::Complex z{2.0e5, -3.0};
+    int16_t ierr = 0;
+    int32_t budget = scatcal::kFractionStepLimit;
+    scatcal::ContinuedFraction whole = scatcal::startFraction(600.5, z);
+    ASSERT_EQ(scatcal::advanceFraction(whole, budget, ierr), scatcal::FractionStatus::Settled);
+    EXPECT_GT(whole.steps, 190000);
+    for (const int32_t slice : {1, 777, 65536}) {
+        scatcal::ContinuedFraction sliced = scatcal::startFraction(600.5, z);
+        scatcal::FractionStatus status;
+        int calls = 0;
+        do {
+            int32_t b = slice;
+            status = scatcal::advanceFraction(sliced, b, ierr);
+            EXPECT_EQ(b, status == scatcal::FractionStatus::Paused ? 0 : b) << "a pause spends it all";
+            ++calls;
+        } while (status == scatcal::FractionStatus::Paused);
+        EXPECT_EQ(status, scatcal::FractionStatus::Settled);
+        EXPECT_EQ(calls, (whole.steps + slice - 1) / slice) << slice;
+        EXPECT_EQ(std::memcmp(&sliced.ratio, &whole.ratio, sizeof whole.ratio), 0) << slice;
+    }
+
+    budget = 2 * scatcal::kFractionStepLimit;
+    scatcal::ContinuedFraction hopeless = scatcal::startFraction(600.5, {4.0e10, 0.0});
+    EXPECT_EQ(scatcal::advanceFraction(hopeless, budget, ierr), scatcal::FractionStatus::Failed);
+    EXPECT_EQ(hopeless.steps, scatcal::kFractionStepLimit);
+    EXPECT_EQ(budget, scatcal::kFractionStepLimit);
     EXPECT_EQ(ierr, 0);
 }
 
@@ -169,12 +218,40 @@ TEST(Series, TinySpheresEndOnTheAbsoluteCoefficientFloor)
     }
 }
 
+// A refractive index of zero makes every coefficient undefined: the series must still end, at
+// its term limit, and its undefined sums must not reach the caller.
 TEST(Series, ASeriesThatCannotConvergeStopsAtItsTermLimit)
 {
-    // A refractive index of zero makes every coefficient undefined: the series must still end.
+    auto work = std::make_unique<scatcal::WorkArea>();
     MieArgs a(0.0f, 0.0f, 5.0f, angleGrid(3));
-    computeExported(a);
-    EXPECT_EQ(a.ierr, SCATCAL_TERM_LIMIT);
+    computeOn(*work, a);
+    EXPECT_EQ(work->series.n, work->termLimit);
+    EXPECT_EQ(a.ierr, SCATCAL_NOT_FINITE) << "the last code set, after the term limit's";
+    EXPECT_EQ(a.qext, 0.0f);
+}
+
+// Outputs that are undefined are written as 0 with IERR 8, in the series and in the
+// small-particle formulas (there only a caller's index that is not a number can do it); nothing
+// is written beyond NANG.
+TEST(Series, OutputsThatAreNotFiniteAreWrittenAsZeroWithTheirCode)
+{
+    struct Case {
+        float m, k, x;
+    };
+    for (const Case c : {Case{0.0f, 0.0f, 5.0f}, Case{std::nanf(""), 0.0f, 0.001f}}) {
+        MieArgs a(c.m, c.k, c.x, angleGrid(3));
+        a.i1[3] = a.i2[3] = a.pfn[3] = std::nanf("");
+        computeExported(a);
+        EXPECT_EQ(a.ierr, SCATCAL_NOT_FINITE) << c.m << ", X " << c.x;
+        for (const float q : {a.qext, a.qsca, a.qbak, a.qabs}) {
+            EXPECT_EQ(q, 0.0f) << c.m << ", X " << c.x;
+        }
+        for (int j = 0; j < 3; ++j) {
+            EXPECT_TRUE(std::isfinite(a.i1[j]) && std::isfinite(a.i2[j]) && std::isfinite(a.pfn[j]))
+                << c.m << ", X " << c.x << ", angle " << j;
+        }
+        EXPECT_TRUE(std::isnan(a.i1[3])) << "entries beyond NANG are not the routine's";
+    }
 }
 
 }  // namespace

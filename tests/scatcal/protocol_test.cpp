@@ -4,7 +4,9 @@
 #include <cstring>
 #include <memory>
 
+#include "exact_mie.h"
 #include "mie_call.h"
+#include "scatcal/logder.h"
 
 namespace scatcal_test {
 namespace {
@@ -168,6 +170,52 @@ TEST(Protocol, ClaimedAngleCountsAboveTheArraySizeStayInsideTheArrays)
     a.nang = 200;
     computeExported(a);
     EXPECT_GT(a.i1[180], 0.0f);
+}
+
+// An index far outside optics makes the first block's continued fraction hopeless (it would
+// need about |Re(m) X| steps, 4e10 and more here, or some 1e16 for K = 1e30): the computation
+// gives up at the step limit, spread over calls like a long series, and finishes with the sums
+// of no terms.
+TEST(Protocol, AnIndexFarOutsideOpticsEndsAfterABoundedNumberOfCalls)
+{
+    struct Index {
+        float m, k;
+    };
+    constexpr int kMostCalls = scatcal::kFractionStepLimit / scatcal::kFractionStepsPerCall + 1;
+    for (const Index index : {Index{1e8f, 0.0f}, Index{1e30f, 0.0f}, Index{1.33f, 1e30f},
+                              Index{3e38f, 3e38f}}) {
+        MieArgs a(index.m, index.k, 400.0f, angleGrid(37));
+        a.i1.fill(-1.0f);
+        const int calls = computeExported(a);
+        EXPECT_LE(calls, kMostCalls) << index.m << " - " << index.k << "i";
+        EXPECT_EQ(a.ierr, SCATCAL_FRACTION_LIMIT) << index.m << " - " << index.k << "i";
+        for (const float q : {a.qext, a.qsca, a.qbak, a.qabs}) {
+            EXPECT_EQ(q, 0.0f) << index.m << " - " << index.k << "i";
+        }
+        for (int j = 0; j < a.nang; ++j) {
+            ASSERT_EQ(a.i1[j], 0.0f) << index.m << " - " << index.k << "i, angle " << j;
+            ASSERT_EQ(a.pfn[j], 0.0f) << index.m << " - " << index.k << "i, angle " << j;
+        }
+    }
+}
+
+// |m X| = 5e5: the fraction takes about 5e5 steps, more than one call may spend, so the first
+// calls end before term 1; the results are still those of Mie theory.
+TEST(Protocol, ALongContinuedFractionIsSpreadOverCallsAndStillRight)
+{
+    const std::vector<float> mu{1.0f, 0.5f, -1.0f};
+    MieArgs a(1250.0f, 0.0f, 400.0f, mu);
+    a.ncheck = 32767;
+    const int calls = computeExported(a);
+    EXPECT_EQ(calls, 500000 / scatcal::kFractionStepsPerCall + 1);
+    EXPECT_EQ(a.ierr, SCATCAL_TABLE_IN_BLOCKS);
+    const ExactMie e = exactMie(a.x, a.m, a.k, {mu.begin(), mu.end()});
+    EXPECT_NEAR(a.qext, static_cast<double>(e.qext), 2e-6 * a.qext);
+    EXPECT_NEAR(a.qsca, static_cast<double>(e.qsca), 2e-6 * a.qsca);
+    EXPECT_NEAR(a.qbak, static_cast<double>(e.qbak), 1e-5 * a.qbak);
+    for (std::size_t j = 0; j < mu.size(); ++j) {
+        EXPECT_NEAR(a.i1[j], static_cast<double>(e.i1[j]), 5e-6 * e.i1[0]) << j;
+    }
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ TEST_F(ShellTest, StartUpBuildsTheWindowWithItsMenuScrollerAndEmptyReport) {
     EXPECT_EQ(state.settings.nangText, " 37");
     EXPECT_FALSE(state.settings.crossSectionOption);
     EXPECT_EQ(state.model.selection.modelKind, ModelKind::none);
-    EXPECT_EQ(state.model.paramTable.paramText(4, 1).substr(0, 3), "1.0") << "model defaults are loaded";
+    EXPECT_EQ(state.model.paramTable.paramText(4, field::first).substr(0, 3), "1.0") << "model defaults are loaded";
     EXPECT_EQ(contentsOf(report()), "");
     EXPECT_EQ(main->helpFilePath(), "/opt/lumora/lumora.hlp");
     EXPECT_TRUE(ui.messageBoxes.shown().empty()) << "no settings file: the built-in values, silently";
@@ -230,7 +230,7 @@ TEST_F(ShellTest, TheGraphMenuOpensGraphWindowsThatResetAndExitLeaveSafely) {
 
 TEST_F(ShellTest, ARunAfterADialogComputesTheConfirmedModel) {
     start();
-    ui.dialogs.queue(DialogScript("CASE_1").type(101, "2.5").press(platform::okId));
+    ui.dialogs.queue(DialogScript("CASE_1").type(resources::control::sizeParameter::x, "2.5").press(platform::okId));
     choose(command::modelSingleSize);
     chooseAfter(command::run);
     loop();

@@ -77,7 +77,7 @@ struct ShellTest : testing::Test {
     // the ranges. A single size parameter runs in one slice; a range of ten radii takes dozens.
     void chooseModel(int row, int sizes = 0) {
         selectModel(state.model.selection, row);
-        if (sizes > 0) state.model.paramTable.storeParam(row, 4, static_cast<float>(sizes), integerStoredText(sizes));
+        if (sizes > 0) state.model.paramTable.storeParam(row, field::count, static_cast<float>(sizes), integerStoredText(sizes));
         main->refreshMenus();
     }
     void choose(platform::CommandId id, int atPumpCall = 0) {

@@ -6,10 +6,12 @@
 #include "../recording_handler.h"
 #include "platform/qt/qt_platform.h"
 #include "resources/catalog.h"
+#include "resources/ids.h"
 
 namespace lumora::platform::qt {
 namespace {
 
+namespace command = resources::command;
 using platform::test::RecordingHandler;
 
 struct QtMainMenu : testing::Test {
@@ -56,39 +58,39 @@ TEST_F(QtMainMenu, HasEveryPopupAndItemOfTheResourceInOrder) {
 
 TEST_F(QtMainMenu, GrayedItemsSendNothing) {
     Menu& menu = *window->menu();
-    menu.enableCommand(401, false);
+    menu.enableCommand(command::run, false);
     menu.enableTopLevel(1, false);
-    commandAction(401)->trigger();
+    commandAction(command::run)->trigger();
     EXPECT_TRUE(handler.commands.empty());
-    EXPECT_FALSE(menu.commandEnabled(401));
+    EXPECT_FALSE(menu.commandEnabled(command::run));
     EXPECT_FALSE(qtWindow().frame()->menuBar()->actions()[1]->isEnabled()) << "the Model popup's title";
     EXPECT_FALSE(menu.topLevelEnabled(1));
-    menu.enableCommand(401, true);
-    commandAction(401)->trigger();
-    commandAction(999)->trigger();
-    EXPECT_EQ(handler.commands, (std::vector<CommandId>{401, 999}));
+    menu.enableCommand(command::run, true);
+    commandAction(command::run)->trigger();
+    commandAction(command::stop)->trigger();
+    EXPECT_EQ(handler.commands, (std::vector<CommandId>{command::run, command::stop}));
 }
 
 TEST_F(QtMainMenu, CheckMarksAreTheProgramsAloneToSet) {
     Menu& menu = *window->menu();
     menu.checkAt(1, 9, true);
     EXPECT_TRUE(menu.checkedAt(1, 9));
-    EXPECT_TRUE(commandAction(149)->isChecked());
-    commandAction(149)->trigger();
-    commandAction(110)->trigger();
+    EXPECT_TRUE(commandAction(command::modelHybrid)->isChecked());
+    commandAction(command::modelHybrid)->trigger();
+    commandAction(command::modelSingleSize)->trigger();
     EXPECT_TRUE(menu.checkedAt(1, 9)) << "choosing a checked item does not clear its mark";
     EXPECT_FALSE(menu.checkedAt(1, 0)) << "nor does choosing another item set one";
     menu.checkAt(1, 9, false);
-    EXPECT_FALSE(commandAction(149)->isChecked());
-    EXPECT_EQ(handler.commands, (std::vector<CommandId>{149, 110}));
+    EXPECT_FALSE(commandAction(command::modelHybrid)->isChecked());
+    EXPECT_EQ(handler.commands, (std::vector<CommandId>{command::modelHybrid, command::modelSingleSize}));
 }
 
 TEST_F(QtMainMenu, ACommandMayDeleteItsWindow) {
     handler.onCommand = [&](CommandId id) {
-        if (id == 105) window->destroy();
+        if (id == command::fileExit) window->destroy();
     };
     handler.onDestroyed = [&] { window.reset(); };
-    commandAction(105)->trigger();
+    commandAction(command::fileExit)->trigger();
     EXPECT_EQ(window, nullptr);
     EXPECT_EQ(handler.destroyedCalls, 1);
 }

@@ -14,6 +14,7 @@
 #include "platform/scripted/temporary_folder.h"
 #include "qt_application.h"
 #include "resources/catalog.h"
+#include "resources/ids.h"
 
 namespace lumora::platform::qt {
 namespace {
@@ -55,7 +56,7 @@ struct HelpfulDialog final : DialogProcedure {
     HelpfulDialog(HelpViewer& help, std::string file) : help(help), file(std::move(file)) {}
     void initialise(Dialog&) override {}
     void command(Dialog& dialog, ControlId id) override {
-        if (id == 510) help.showIndex(file, {});
+        if (id == resources::control::help) help.showIndex(file, {});
         if (id == okId || id == cancelId) dialog.end(id);
     }
     HelpViewer& help;
@@ -82,7 +83,7 @@ TEST(QtHelpViewer, ScrollsWhileADialogIsOpen) {
         int scrolledFrom = -1;
         int scrolledTo = -1;
         test::whenModal<QDialog>([&](QDialog& dialog) {
-            if (!openedBefore) dialog.findChild<QPushButton*>("510")->click();
+            if (!openedBefore) dialog.findChild<QPushButton*>(QString::number(resources::control::help))->click();
             QTextBrowser* window = help.window();
             ASSERT_NE(window, nullptr);
             QCoreApplication::processEvents();
@@ -92,7 +93,7 @@ TEST(QtHelpViewer, ScrollsWhileADialogIsOpen) {
             QTest::keyClick(window->windowHandle(), Qt::Key_PageDown);
             scrolledTo = window->verticalScrollBar()->value();
             EXPECT_EQ(QApplication::activeModalWidget(), &dialog) << "the dialog is still open";
-            dialog.findChild<QPushButton*>("1")->click();
+            dialog.findChild<QPushButton*>(QString::number(resources::control::ok))->click();
         });
         EXPECT_EQ(ui.services().dialogs.run("case_1", {}, procedure).result, okId);
         EXPECT_GT(scrolledTo, scrolledFrom) << "the keys reached the help window";
