@@ -11,6 +11,7 @@
 
 #include "batch/command_line.h"
 #include "batch/json_output.h"
+#include "batch/terminal_progress.h"
 #include "driver/results_csv.h"
 #include "driver/run_command.h"
 #include "input/model_dialogs.h"
@@ -211,8 +212,14 @@ int Batch::run() {
     bool dataChanged = false;
     const std::int16_t viewPageLines = 22;
     QuietListener listener;
-    RunContext context{state_, lines, report, dataChanged, viewPageLines, listener, window_, boxes_, pump_};
+    // Progress only where someone watches: on a terminal, not in a pipe or a file.
+    TerminalProgress progress(stderr, request_.model->name);
+    BoxesOverProgress boxes(boxes_, progress);
+    const bool terminal = isatty(STDERR_FILENO) == 1;
+    RunContext context{state_,   lines,   report, dataChanged, viewPageLines,
+                       listener, window_, boxes,  pump_,       terminal ? &progress : nullptr};
     const RunOutcome outcome = runCommand(context);
+    progress.wipe();
     const bool completed = outcome == RunOutcome::completed;
 
     const std::string bytes = request_.format == Format::report ? report.bytes : output(completed);
