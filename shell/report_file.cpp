@@ -149,18 +149,30 @@ FileResult ReportFileOnDisk::copyTo(int target) const {
             return written;
         offset += got;
     }
-    if (::fsync(target) != 0) return failure(errno);
     return {};
 }
 
 FileResult ReportFileOnDisk::saveAs(const fs::path& target) {
+    FileResult result = writeNewFile(target, [this](int out) { return copyTo(out); });
+    if (result.status == FileStatus::ok && ::ftruncate(descriptor_, 0) != 0) {
+        result = failure(errno);
+        ::unlink(target.c_str());
+    }
+    return result;
+}
+
+FileResult writeNewFile(const fs::path& target, const std::function<FileResult(int descriptor)>& fill) {
     int out = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (out < 0) return failure(errno);
-    FileResult result = copyTo(out);
+    FileResult result = fill(out);
+    if (result.status == FileStatus::ok && ::fsync(out) != 0) result = failure(errno);
     if (::close(out) != 0 && result.status == FileStatus::ok) result = failure(errno);
-    if (result.status == FileStatus::ok && ::ftruncate(descriptor_, 0) != 0) result = failure(errno);
     if (result.status != FileStatus::ok) ::unlink(target.c_str());
     return result;
+}
+
+FileResult writeNewFile(const fs::path& target, std::string_view bytes) {
+    return writeNewFile(target, [bytes](int out) { return writeAll(out, bytes); });
 }
 
 }  // namespace lumora::shell

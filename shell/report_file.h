@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +20,12 @@ struct FileResult {
     FileStatus status = FileStatus::ok;
     std::string reason;
 };
+
+// Makes the new file `target`, which must not exist, and fills it by `fill` (given the file's
+// descriptor): flushed to disk and closed, or removed again when anything fails.
+FileResult writeNewFile(const std::filesystem::path& target, const std::function<FileResult(int descriptor)>& fill);
+// The same with `bytes` as the whole content.
+FileResult writeNewFile(const std::filesystem::path& target, std::string_view bytes);
 
 // The report file that the runs append to, from start-up to the end of the program. Its full
 // path is fixed when it is made, and the program holds an exclusive lock on it all the time, so

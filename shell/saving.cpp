@@ -52,7 +52,7 @@ SaveOutcome saveResults(SaveContext& context, OverwriteCancel cancel) {
         Permission permission = overwriteCheck(context, target, cancel);
         if (permission == Permission::stop) return SaveOutcome::notSaved;
         if (permission == Permission::chooseAgain) continue;
-        FileResult result = context.report.saveAs(target);
+        FileResult result = context.write(target);
         if (result.status == FileStatus::ok) return SaveOutcome::saved;
         context.messageBoxes.show(saveFailed(context.owner, target.string(), result.reason));
     }
