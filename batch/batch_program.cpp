@@ -132,8 +132,11 @@ bool Batch::readSettingsFile() {
                       return status == SettingsFileStatus::read;
                   });
     if (status == SettingsFileStatus::missing) {
-        say("lumora-batch: " + *request_.settingsFile + " holds no section \"" + std::string(settingsSection) +
-            "\" with the key \"xscale\"\n");
+        if (file.privateFile(settingsFileName) == platform::ProfileFile::Absent)
+            say("lumora-batch: there is no settings file " + *request_.settingsFile + "\n");
+        else
+            say("lumora-batch: " + *request_.settingsFile + " holds no section \"" + std::string(settingsSection) +
+                "\" with the key \"xscale\"\n");
         return false;
     }
     if (status != SettingsFileStatus::read) return false;

@@ -101,6 +101,44 @@ TEST(BatchHelp, ListsEveryFieldWithTheDefaultItsDialogShows)
     EXPECT_NE(usage.out.find("double-exponential"), std::string::npos);
 }
 
+TEST(BatchSettings, ANamedSettingsFileGivesAnglesSliceAndCrossSections)
+{
+    const platform::scripted::TemporaryFolder work;
+    const fs::path file = work.path() / "batch.ini";
+    const std::string keys = "[lumora]\nxscale=1.0\nxoffset=0\nyscale=1.0\nyoffset=0\nnangval=19\nncheck=30\n";
+    writeFileForTest(file, keys + "crosssections=1\n");
+    const Finished batch = runBatchProgram({"radius-range", "--settings", file.string(), "--format", "json"});
+    ASSERT_EQ(batch.status, 0) << batch.err;
+    EXPECT_NE(batch.out.find("\"settings\": {\"angles\": 19, \"ncheck\": 30, \"crossSections\": true}"),
+              std::string::npos) << batch.out;
+    EXPECT_NE(batch.out.find("\"Cext\""), std::string::npos);
+    // The command line overrides the file.
+    const Finished overridden = runBatchProgram({"size", "--settings", file.string(), "--angles", "0"});
+    EXPECT_EQ(overridden.status, 0) << overridden.err;
+    EXPECT_EQ(overridden.out.find("Angle"), std::string::npos);
+
+    struct Bad {
+        std::string content;
+        std::string message;
+    };
+    const Bad bad[] = {
+        {"[lumora]\nxscale=1.0\n", shownAs(messages::badSettingsFile)},
+        {keys + "crosssections=yes\n", "lumora-batch: crosssections in " + file.string() + " is 0 or 1, not 'yes'"},
+        {"[other]\n", "lumora-batch: " + file.string() + " holds no section \"lumora\" with the key \"xscale\""},
+    };
+    for (const Bad& b : bad) {
+        writeFileForTest(file, b.content);
+        const Finished refused = runBatchProgram({"size", "--settings", file.string()});
+        EXPECT_EQ(refused.status, 2);
+        EXPECT_EQ(refused.err.substr(0, refused.err.find('\n')), b.message);
+        EXPECT_TRUE(refused.out.empty());
+    }
+    const fs::path none = work.path() / "none.ini";
+    const Finished missing = runBatchProgram({"size", "--settings", none.string()});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.err, "lumora-batch: there is no settings file " + none.string() + "\n");
+}
+
 // Waits until the process has written `text` to standard error.
 void waitFor(const fs::path& err, const std::string& text)
 {
