@@ -18,7 +18,6 @@
 #include "input/options_dialog.h"
 #include "input/settings_file.h"
 #include "model/init_model_data.h"
-#include "model/text_to_number.h"
 #include "platform/console/console_dialogs.h"
 #include "platform/console/console_message_boxes.h"
 #include "platform/console/console_services.h"

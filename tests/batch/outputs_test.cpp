@@ -198,6 +198,32 @@ TEST(BatchJson, OneObjectWithModelParametersSettingsTablesAndWarnings)
     EXPECT_EQ(json["warnings"][0]["message"], "CONVERGENCE NOT ACHIEVED");
 }
 
+TEST(BatchJson, EachSizeWithAStatusWarningIsNamedWithItsCode)
+{
+    // (M + K) X + 9 is 589.58 for X = 290 and above 600 for 300 and 310.
+    const Finished batch = runBatchProgram({"size-range", "--set", "xmin=290", "--set", "xmax=310", "--set", "dx=10",
+                                            "--set", "m=2", "--angles", "0", "--format", "json"});
+    ASSERT_EQ(batch.status, 0) << batch.err;
+    EXPECT_EQ(batch.err, "WARNING!: Warning: IERR =   1 from Mie routine\n"
+                         "WARNING!: Warning: IERR =   1 from Mie routine\n");
+    const nlohmann::json json = nlohmann::json::parse(batch.out);
+    ASSERT_EQ(json["warnings"].size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const auto& warning = json["warnings"][i];
+        expectKeys(warning, {{"kind", Kind::string}, {"size", Kind::integer}, {"IERR", Kind::integer}, {"message", Kind::string}},
+                   "warning");
+        EXPECT_EQ(warning["kind"], "IERR");
+        EXPECT_EQ(warning["size"], i + 2);
+        EXPECT_EQ(warning["IERR"], 1);
+        EXPECT_EQ(warning["message"], "Warning: IERR =   1 from Mie routine");
+    }
+    const auto& rows = json["tables"]["sizes"]["rows"];
+    EXPECT_EQ(rows[0][7], 0);
+    EXPECT_EQ(rows[2][7], 1);
+    EXPECT_FALSE(json.contains("angles")) << "no table of angles without angles";
+    EXPECT_FALSE(json["tables"].contains("angles"));
+}
+
 TEST(BatchOutput, DashOReplacesTheNamedFileWithTheOutput)
 {
     platform::scripted::TemporaryFolder work;
