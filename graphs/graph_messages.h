@@ -23,6 +23,10 @@ inline constexpr Message noIntensities{
     "Cannot Draw Phase Function Graph"};
 // Begin print before the window kind has a picture; owned by the graph window.
 inline constexpr Message bitmapNotFound{"BitMap Not Found", "Error"};
+// Begin print when the scale factors shrink the picture below one printer dot either way.
+inline constexpr Message degenerateStretch{
+    "The scale factors make the printed graph less than one dot wide or high.\nPlease enter larger scale factors.",
+    "Cannot Print Graph"};
 
 // The questions before the print settings are written to the settings file.
 inline constexpr std::string_view saveScaleFactors = "Save new scale factors in LUMORA.INI?";

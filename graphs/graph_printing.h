@@ -9,6 +9,10 @@
 
 namespace lumora::graphs {
 
+// Whether the picture stretched by the scale factors covers at least one printer dot each way;
+// a degenerate stretch would print a blank page.
+bool printableStretch(const platform::MemorySurface& picture, const PrintSettings& print);
+
 // One page of a document "HardCopy": the whole picture stretched to trunc(width x printScaleX) by
 // trunc(height x printScaleY) printer dots with its left-top corner at (trunc(printOffsetX),
 // trunc(printOffsetY)). Without a usable printer nothing is printed and nothing is shown.

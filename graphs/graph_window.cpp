@@ -91,6 +91,10 @@ void GraphWindow::beginPrint() {
         MessageOwner(context_.services.messageBoxes, handle()).show(messages::bitmapNotFound);
         return;
     }
+    if (!printableStretch(*picture_.surface, context_.print)) {
+        MessageOwner(context_.services.messageBoxes, handle()).show(messages::degenerateStretch);
+        return;
+    }
     printPicture(*picture_.surface, context_.print, context_.services.profiles, context_.services.printers);
 }
 

@@ -5,7 +5,9 @@
 #include "graphs/plot.h"
 #include "input/checks.h"
 #include "input/edit_reading.h"
+#include "input/messages.h"
 #include "input/settings_file.h"
+#include "model/text_to_number.h"
 #include "resources/ids.h"
 
 namespace lumora::graphs {
@@ -15,6 +17,8 @@ namespace control = resources::control::printSetting;
 
 struct PairFields {
     std::string_view dialog;
+    std::string_view xName;
+    std::string_view yName;
     float PrintSettings::*x;
     std::string PrintSettings::*xText;
     float PrintSettings::*y;
@@ -23,12 +27,16 @@ struct PairFields {
 };
 
 constexpr PairFields scaleFactorFields{"pscale",
+                                       fieldName::xScale,
+                                       fieldName::yScale,
                                        &PrintSettings::printScaleX,
                                        &PrintSettings::printScaleXText,
                                        &PrintSettings::printScaleY,
                                        &PrintSettings::printScaleYText,
                                        checkPrintScales};
 constexpr PairFields offsetFields{"prtpos",
+                                  fieldName::xOffset,
+                                  fieldName::yOffset,
                                   &PrintSettings::printOffsetX,
                                   &PrintSettings::printOffsetXText,
                                   &PrintSettings::printOffsetY,
@@ -54,21 +62,32 @@ public:
     platform::DialogOutcome run() { return DataEntryProcedure::run(fields_.dialog); }
 
 private:
+    // Both values are read and judged before anything is stored, so that a refused OK, and Cancel
+    // after it, leave the values in force and the settings file as they were.
     bool accept(platform::Dialog& dialog) override {
-        const bool xChanged = take(dialog, control::x, fields_.x, fields_.xText, form_.xWidth);
-        const bool yChanged = take(dialog, control::y, fields_.y, fields_.yText, form_.yWidth);
         const MessageOwner owner = ownerOf(dialog);
-        if (xChanged || yChanged) offerToSaveSettings(owner, form_.saveQuestion, profiles_, settings_, print_);
-        return fields_.check(owner, print_.*fields_.x, print_.*fields_.y);
+        EditReader reader(dialog);
+        const Kept x = kept(reader.real(control::x, fields_.xName).value, form_.xWidth);
+        const Kept y = kept(reader.real(control::y, fields_.yName).value, form_.yWidth);
+        if (!reader.allRead(owner) || !fields_.check(owner, x.value, y.value)) return false;
+        const bool changed = x.value != print_.*fields_.x || y.value != print_.*fields_.y;
+        print_.*fields_.x = x.value;
+        print_.*fields_.xText = x.text;
+        print_.*fields_.y = y.value;
+        print_.*fields_.yText = y.text;
+        if (changed) offerToSaveSettings(owner, form_.saveQuestion, profiles_, settings_, print_);
+        return true;
     }
 
-    // Stores the field's value and its text; true when the value differs from the one before.
-    bool take(const platform::Dialog& dialog, platform::ControlId id, float PrintSettings::*value,
-              std::string PrintSettings::*text, int width) {
-        const float old = print_.*value;
-        print_.*value = readEditReal(dialog, id).value;
-        print_.*text = shortExponentText(print_.*value, width);
-        return print_.*value != old;
+    // A value as it is kept: its text of the pair's width, and the value of that text, which is
+    // what the settings file gives back after a restart.
+    struct Kept {
+        float value;
+        std::string text;
+    };
+    static Kept kept(float read, int width) {
+        std::string text = shortExponentText(read, width);
+        return {textToReal(text).value, std::move(text)};
     }
 
     const PairFields& fields_;

@@ -25,10 +25,11 @@ struct PrintSettingForm {
     std::string_view saveQuestion;
 };
 
-// Shows the pair's dialog over `services.mainWindow` (the graph window). OK stores both values
-// with their texts, asks the form's question when either value changed (Yes writes the settings
-// file, with `settings`), and only then judges the values: a refusal keeps the dialog open, and
-// the refused values stay in force even if the user then cancels.
+// Shows the pair's dialog over `services.mainWindow` (the graph window). OK reads and judges both
+// values; a refusal keeps the dialog open and changes nothing. Accepted, each value is kept as its
+// text and the value of that text (so the settings file gives back the same value), and the form's
+// question is asked when either value changed (Yes writes the settings file, with `settings`).
+// Cancel leaves the values in force before the dialog opened.
 platform::DialogOutcome runPrintSettingDialog(PrintSettingPair pair, const PrintSettingForm& form, PrintSettings& print,
                                               const Settings& settings, platform::Profiles& profiles,
                                               const DialogServices& services);

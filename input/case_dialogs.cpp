@@ -24,7 +24,7 @@ public:
     CaseDialog(int row, std::span<const FieldControl> controls, ModelData& model, const DialogServices& services)
         : DataEntryProcedure(services), model_(model), row_(row), controls_(controls) {}
 
-    void initialise(platform::Dialog& dialog) final { fillFields(dialog, model_.paramTable, row_, controls_); }
+    void initialise(platform::Dialog& dialog) final { fillFields(dialog, model_.paramTable, row_, controls_, shown_); }
 
 protected:
     virtual bool judge(const FieldReading& read, const MessageOwner& owner, SizeLimits limits) const = 0;
@@ -35,21 +35,27 @@ protected:
     ModelData& model_;
 
 private:
+    // The model becomes current only with an accepted OK, so that Cancel leaves the selection as
+    // it was before the dialog opened.
     bool accept(platform::Dialog& dialog) final {
-        selectModel(model_.selection, row_);
-        const FieldReading read(dialog, controls_);
-        if (!judge(read, ownerOf(dialog), sizeLimitsOf(model_))) return false;
+        EditReader reader(dialog, shown_);
+        const FieldReading read(reader, controls_);
+        const MessageOwner owner = ownerOf(dialog);
+        if (!reader.allRead(owner) || !judge(read, owner, sizeLimitsOf(model_))) return false;
         read.storeInto(model_.paramTable, row_);
         storeMore(read);
+        selectModel(model_.selection, row_);
         return true;
     }
 
     int row_;
     std::span<const FieldControl> controls_;
+    ShownFields shown_;
 };
 
-constexpr FieldControl sizeParameterControls[] = {
-    {sizeParameter::x, field::first}, {sizeParameter::m, field::m}, {sizeParameter::k, field::k}};
+constexpr FieldControl sizeParameterControls[] = {{sizeParameter::x, field::first, fieldName::sizeParameter},
+                                                  {sizeParameter::m, field::m, fieldName::realIndex},
+                                                  {sizeParameter::k, field::k, fieldName::imagIndex}};
 
 class SizeParameterDialog final : public CaseDialog {
 public:
@@ -67,8 +73,10 @@ private:
 };
 
 // Fields 3 and 4 of the row (increment 0, one radius) are never written.
-constexpr FieldControl radiusControls[] = {
-    {radius::r, field::first}, {radius::wavelength, field::wavelength}, {radius::m, field::m}, {radius::k, field::k}};
+constexpr FieldControl radiusControls[] = {{radius::r, field::first, fieldName::radius},
+                                           {radius::wavelength, field::wavelength, fieldName::wavelengthSameUnits},
+                                           {radius::m, field::m, fieldName::realIndex},
+                                           {radius::k, field::k, fieldName::imagIndex}};
 
 class RadiusDialog final : public CaseDialog {
 public:
@@ -97,11 +105,11 @@ private:
     }
 };
 
-constexpr FieldControl sizeRangeControls[] = {{sizeParameterRange::xMin, field::first},
-                                              {sizeParameterRange::xMax, field::last},
-                                              {sizeParameterRange::dx, field::step},
-                                              {sizeParameterRange::m, field::m},
-                                              {sizeParameterRange::k, field::k}};
+constexpr FieldControl sizeRangeControls[] = {{sizeParameterRange::xMin, field::first, fieldName::xMin},
+                                              {sizeParameterRange::xMax, field::last, fieldName::xMax},
+                                              {sizeParameterRange::dx, field::step, fieldName::dx},
+                                              {sizeParameterRange::m, field::m, fieldName::realIndex},
+                                              {sizeParameterRange::k, field::k, fieldName::imagIndex}};
 
 class SizeRangeDialog final : public RangeDialog {
 public:
@@ -118,10 +126,13 @@ private:
     }
 };
 
-constexpr FieldControl radiusRangeControls[] = {
-    {radiusRange::rMin, field::first}, {radiusRange::rMax, field::last},
-    {radiusRange::dr, field::step},    {radiusRange::wavelength, field::wavelength},
-    {radiusRange::m, field::m},        {radiusRange::k, field::k}};
+// The wavelength is read last.
+constexpr FieldControl radiusRangeControls[] = {{radiusRange::rMin, field::first, fieldName::rMinRange},
+                                                {radiusRange::rMax, field::last, fieldName::rMaxRange},
+                                                {radiusRange::dr, field::step, fieldName::dr},
+                                                {radiusRange::m, field::m, fieldName::realIndex},
+                                                {radiusRange::k, field::k, fieldName::imagIndex},
+                                                {radiusRange::wavelength, field::wavelength, fieldName::wavelength}};
 
 class RadiusRangeDialog final : public RangeDialog {
 public:

@@ -2,8 +2,8 @@
 
 // The data-entry dialogs of the single-particle models: "CASE_1" (one size parameter, row 4),
 // "CASE_2" (one radius, row 7), "CASE_3" (a range of size parameters, row 11) and "CASE_4" (a
-// range of radii, row 12). Each makes its model current as soon as OK is pressed, before its
-// checks, and writes its row only when every check has accepted.
+// range of radii, row 12). Each writes its row and makes its model current only when every field
+// was read and every check has accepted; Cancel leaves the row and the selection as they were.
 
 #include <cstdint>
 

@@ -67,9 +67,15 @@ bool checkRadiusSize(const MessageOwner& owner, float radius, float wavelength, 
     return judge(owner, usable, messages::radiusSize);
 }
 
-bool checkRealIndex(const MessageOwner& owner, float m) { return judge(owner, m > 0.0f, messages::realIndex); }
+bool checkRealIndex(const MessageOwner& owner, float m) {
+    return judge(owner, m > 0.0f, messages::realIndex) &&
+           judge(owner, m <= maxRefractiveIndex, messages::realIndexTooLarge);
+}
 
-bool checkImagIndex(const MessageOwner& owner, float k) { return judge(owner, k >= 0.0f, messages::imagIndex); }
+bool checkImagIndex(const MessageOwner& owner, float k) {
+    return judge(owner, k >= 0.0f, messages::imagIndex) &&
+           judge(owner, k <= maxRefractiveIndex, messages::imagIndexTooLarge);
+}
 
 bool checkSizeCount(const MessageOwner& owner, double count) {
     return judge(owner, count >= 1.0 && count <= maxSizes, messages::sizeCount);
@@ -86,12 +92,18 @@ bool adviseRmax(const MessageOwner& owner, float rMin, float rMax, float wavelen
     return judge(owner, rMax > rMin, messages::rMaxBelowRMin);
 }
 
+bool printScalesAccepted(float printScaleX, float printScaleY) { return printScaleX > 0.0f && printScaleY > 0.0f; }
+
+bool printOffsetsAccepted(float printOffsetX, float printOffsetY) {
+    return printOffsetX >= 0.0f && printOffsetY >= 0.0f;
+}
+
 bool checkPrintScales(const MessageOwner& owner, float printScaleX, float printScaleY) {
-    return judge(owner, printScaleX > 0.0f && printScaleY > 0.0f, messages::printScales);
+    return judge(owner, printScalesAccepted(printScaleX, printScaleY), messages::printScales);
 }
 
 bool checkPrintOffsets(const MessageOwner& owner, float printOffsetX, float printOffsetY) {
-    return judge(owner, printOffsetX >= 0.0f && printOffsetY >= 0.0f, messages::printOffsets);
+    return judge(owner, printOffsetsAccepted(printOffsetX, printOffsetY), messages::printOffsets);
 }
 
 }  // namespace lumora

@@ -28,6 +28,11 @@ bool checkRStep(const MessageOwner& owner, float dr);
 bool checkWavelength(const MessageOwner& owner, float wavelength);
 // Refuses a zero wavelength without dividing by it.
 bool checkRadiusSize(const MessageOwner& owner, float radius, float wavelength, SizeLimits limits);
+// The largest real and imaginary parts of the refractive index accepted: far above every optical
+// index, and low enough that every computation the dialogs accept ends soon.
+inline constexpr float maxRefractiveIndex = 1000.0f;
+
+// m in (0, maxRefractiveIndex]; k in [0, maxRefractiveIndex].
 bool checkRealIndex(const MessageOwner& owner, float m);
 bool checkImagIndex(const MessageOwner& owner, float k);
 // `count` as formed, before any conversion to an integer: one too large for any integer type is
@@ -39,6 +44,10 @@ bool checkSizeCount(const MessageOwner& owner, double count);
 bool adviseRmin(const MessageOwner& owner, float rMin, float wavelength, SizeLimits limits);
 // Above the advised maximum the user is asked likewise; then R-MAX must exceed R-MIN.
 bool adviseRmax(const MessageOwner& owner, float rMin, float rMax, float wavelength, SizeLimits limits);
+
+// What checkPrintScales and checkPrintOffsets accept, also asked of the settings file.
+bool printScalesAccepted(float printScaleX, float printScaleY);
+bool printOffsetsAccepted(float printOffsetX, float printOffsetY);
 
 bool checkPrintScales(const MessageOwner& owner, float printScaleX, float printScaleY);
 bool checkPrintOffsets(const MessageOwner& owner, float printOffsetX, float printOffsetY);

@@ -11,32 +11,43 @@ constexpr double largeDelta = 0.1;
 
 }  // namespace
 
-CommonFields readCommonFields(const platform::Dialog& dialog, int row, const MessageOwner& owner) {
-    CommonFields common;
-    CommonValues& v = common.values;
-    namespace id = commonControl;
-    v.rMin = readEditReal(dialog, id::rMin).value;
-    v.rMax = readEditReal(dialog, id::rMax).value;
-    v.delta = readEditReal(dialog, id::delta).value;
-    v.nhalv = readEditInt(dialog, id::nhalv);
-    v.numberDensity = readEditReal(dialog, id::numberDensity).value;
-    v.wavelength = readEditReal(dialog, id::wavelength).value;
-    v.m = readEditReal(dialog, id::m).value;
-    v.k = readEditReal(dialog, id::k).value;
+CommonValues readCommonFields(EditReader& reader, std::string_view densityName) {
+    const auto real = [&reader](const FieldControl& control, std::string_view name) {
+        return reader.real(control.id, name).value;
+    };
+    const auto& c = commonFieldControls;
+    CommonValues v;
+    v.rMin = real(c[0], c[0].name);
+    v.rMax = real(c[1], c[1].name);
+    v.delta = real(c[2], c[2].name);
+    v.nhalv = reader.integer(c[3].id, c[3].name);
+    v.numberDensity = real(c[4], densityName);
+    v.wavelength = real(c[5], c[5].name);
+    v.m = real(c[6], c[6].name);
+    v.k = real(c[7], c[7].name);
+    return v;
+}
 
-    CommonFlags& flags = common.flags;
+CommonFlags judgeCommonFields(const CommonValues& v, int row, const MessageOwner& owner) {
+    CommonFlags flags;
     flags.numberDensityAccepted =
         row == rows::marshallPalmer || judge(owner, v.numberDensity > 0.0f, messages::numberDensity);
     flags.nhalvAccepted = judge(owner, v.nhalv > 0, messages::nhalv);
     if (v.nhalv > nhalvLongRunAbove) owner.show(messages::nhalvLongRun);
     flags.deltaAccepted = judge(owner, v.delta > 0.0f, messages::delta);
     if (v.delta >= largeDelta) owner.show(messages::deltaLarge);
-    return common;
+    return flags;
 }
 
-void fillCommonFields(platform::Dialog& dialog, const CommonFieldsForEdit& edit) {
-    for (const FieldControl& control : commonFieldControls)
-        dialog.setText(control.id, edit.texts[static_cast<std::size_t>(control.field - 1)]);
+void fillCommonFields(platform::Dialog& dialog, const CommonFieldsForEdit& edit, ShownFields& shown) {
+    const CommonValues& v = edit.values;
+    const float values[] = {v.rMin,          v.rMax,       v.delta, static_cast<float>(v.nhalv),
+                            v.numberDensity, v.wavelength, v.m,     v.k};
+    for (const FieldControl& control : commonFieldControls) {
+        const auto index = static_cast<std::size_t>(control.field - 1);
+        dialog.setText(control.id, edit.texts[index]);
+        shown[control.id] = {values[index], edit.texts[index]};
+    }
 }
 
 }  // namespace lumora

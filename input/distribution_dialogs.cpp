@@ -30,23 +30,28 @@ public:
     void initialise(platform::Dialog& dialog) override {
         rowBefore_ = model_.selection.modelRow;
         model_.selection.modelRow = row_;
-        fillCommonFields(dialog, loadRowForEdit(model_));
-        fillFields(dialog, model_.paramTable, row_, distribution_.ownFields());
+        fillCommonFields(dialog, loadRowForEdit(model_), shown_);
+        fillFields(dialog, model_.paramTable, row_, distribution_.ownFields(), shown_);
     }
 
 private:
     void cancel() override { model_.selection.modelRow = rowBefore_; }
 
-    // Every message of the fields comes first, then the radius questions and the wavelength;
-    // the refusals already shown then refuse silently.
+    // A field that is no number is refused before anything is judged. Then every message of the
+    // fields comes first, then the radius questions, the wavelength and the refractive index; the
+    // refusals already shown then refuse silently.
     bool accept(platform::Dialog& dialog) override {
         const MessageOwner owner = ownerOf(dialog);
-        const FieldReading own(dialog, distribution_.ownFields());
+        EditReader reader(dialog, shown_);
+        const FieldReading own(reader, distribution_.ownFields());
+        const CommonValues common = readCommonFields(reader, distribution_.densityName());
+        if (!reader.allRead(owner)) return false;
         const bool ownAccepted = distribution_.judgeOwn(own, owner);
-        const CommonFields common = readCommonFields(dialog, row_, owner);
-        const bool ownWithCommonAccepted = distribution_.judgeOwnWithCommon(own, common.values, owner);
-        return radiiAccepted(common.values, owner) && checkWavelength(owner, common.values.wavelength) && ownAccepted &&
-               ownWithCommonAccepted && common.flags.allAccepted() && putInForce(own, common.values, owner);
+        const CommonFlags flags = judgeCommonFields(common, row_, owner);
+        const bool ownWithCommonAccepted = distribution_.judgeOwnWithCommon(own, common, owner);
+        return radiiAccepted(common, owner) && checkWavelength(owner, common.wavelength) &&
+               checkRealIndex(owner, common.m) && checkImagIndex(owner, common.k) && ownAccepted &&
+               ownWithCommonAccepted && flags.allAccepted() && putInForce(own, common, owner);
     }
 
     bool radiiAccepted(const CommonValues& common, const MessageOwner& owner) const {
@@ -57,17 +62,15 @@ private:
     }
 
     // Computes the constants; stores the row and makes the model current only when they are
-    // usable. The hybrid's unusable C3 comes to light after the row has been stored.
+    // usable, so that a refused OK (the hybrid's unusable C3 included) leaves the row as it was.
     bool putInForce(const FieldReading& own, const CommonValues& common, const MessageOwner& owner) {
         const DistributionSetup setup = distribution_.setup(own, common, services().console);
-        if (setup.status == SetupStatus::ok || setup.status == SetupStatus::c3Unusable) {
-            distribution_.storeCommon(model_, common, setup);
-            own.storeInto(model_.paramTable, row_);
-        }
         if (setup.status != SetupStatus::ok) {
             owner.show(refusalOf(setup.status));
             return false;
         }
+        distribution_.storeCommon(model_, common, setup);
+        own.storeInto(model_.paramTable, row_);
         model_.distConstants = setup.constants;
         selectModel(model_.selection, row_);
         return true;
@@ -75,6 +78,7 @@ private:
 
     std::int16_t row_;
     std::int16_t rowBefore_ = 0;
+    ShownFields shown_;
     const DistributionModel& distribution_;
     ModelData& model_;
 };

@@ -19,7 +19,8 @@ bool judgeLogNormalShape(const FieldReading& own, const MessageOwner& owner) {
 }
 
 class LogNormal final : public DistributionModel {
-    static constexpr FieldControl own_[] = {{control::rBar, field::rBar}, {control::sigma, field::sigma}};
+    static constexpr FieldControl own_[] = {{control::rBar, field::rBar, fieldName::rBar},
+                                            {control::sigma, field::sigma, fieldName::sigma}};
 
 public:
     std::string_view resource() const override { return "ID_1"; }
@@ -41,7 +42,9 @@ public:
 };
 
 class DoubleExponential final : public DistributionModel {
-    static constexpr FieldControl own_[] = {{control::q, field::q}, {control::a, field::a}, {control::b, field::b}};
+    static constexpr FieldControl own_[] = {{control::q, field::q, fieldName::q},
+                                            {control::a, field::a, fieldName::a},
+                                            {control::b, field::b, fieldName::b}};
 
 public:
     std::string_view resource() const override { return "ID_2"; }
@@ -57,7 +60,7 @@ public:
 };
 
 class PowerLaw final : public DistributionModel {
-    static constexpr FieldControl own_[] = {{control::exponent, field::exponent}};
+    static constexpr FieldControl own_[] = {{control::exponent, field::exponent, fieldName::exponent}};
 
 public:
     std::string_view resource() const override { return "ID_3"; }
@@ -70,12 +73,15 @@ public:
 // The modified gamma distribution and the fog model, which differ only in the meaning of field 5.
 // GAMMA = 0 is refused: the mean-volume arguments divide by it.
 class ModifiedGamma final : public DistributionModel {
-    static constexpr FieldControl own_[] = {
-        {control::alpha, field::alpha}, {control::gamma, field::gamma}, {control::rc, field::rc}};
+    static constexpr FieldControl own_[] = {{control::alpha, field::alpha, fieldName::alpha},
+                                            {control::gamma, field::gamma, fieldName::gamma},
+                                            {control::rc, field::rc, fieldName::rc}};
 
 public:
-    explicit ModifiedGamma(std::string_view resource) : resource_(resource) {}
+    ModifiedGamma(std::string_view resource, std::string_view densityName)
+        : resource_(resource), densityName_(densityName) {}
     std::string_view resource() const override { return resource_; }
+    std::string_view densityName() const override { return densityName_; }
     std::span<const FieldControl> ownFields() const override { return own_; }
     bool judgeOwn(const FieldReading& own, const MessageOwner& owner) const override {
         const bool rcAccepted = judge(owner, own[field::rc] > 0.0f, messages::rc);
@@ -88,11 +94,12 @@ public:
 
 private:
     std::string_view resource_;
+    std::string_view densityName_;
 };
 
 // The rain model fixes its range and computes its number density, so it asks about neither.
 class MarshallPalmer final : public DistributionModel {
-    static constexpr FieldControl own_[] = {{control::rainRate, field::rainRate}};
+    static constexpr FieldControl own_[] = {{control::rainRate, field::rainRate, fieldName::rainRate}};
 
 public:
     std::string_view resource() const override { return "ID_8"; }
@@ -114,10 +121,15 @@ public:
 };
 
 // The entered R-MIN is the junction radius of the log-normal body and the power-law tail; the
-// integration starts at 0. A junction radius of 0 or less is refused: its logarithm is needed.
+// integration starts at 0, which field 1 holds for the run and the report. The junction radius
+// itself is kept in field 12, which the R-MIN field shows and edits, so that a reopened dialog
+// shows the junction radius in force. A junction radius of 0 or less is refused: its logarithm
+// is needed.
 class Hybrid final : public DistributionModel {
-    static constexpr FieldControl own_[] = {
-        {control::rBar, field::rBar}, {control::sigma, field::sigma}, {control::pwr, field::pwr}};
+    static constexpr FieldControl own_[] = {{control::rBar, field::rBar, fieldName::rBar},
+                                            {control::sigma, field::sigma, fieldName::sigma},
+                                            {control::pwr, field::pwr, fieldName::pwr},
+                                            {control::rMin, field::junctionRadius, fieldName::rMin}};
 
 public:
     std::string_view resource() const override { return "ID_9"; }
@@ -140,8 +152,8 @@ public:
 const LogNormal logNormal;
 const DoubleExponential doubleExponential;
 const PowerLaw powerLaw;
-const ModifiedGamma modifiedGamma("ID_5");
-const ModifiedGamma modifiedGammaFog("ID_6");
+const ModifiedGamma modifiedGamma("ID_5", fieldName::numberDensity);
+const ModifiedGamma modifiedGammaFog("ID_6", fieldName::liquidWaterContent);
 const MarshallPalmer marshallPalmer;
 const Hybrid hybrid;
 

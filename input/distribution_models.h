@@ -28,6 +28,8 @@ public:
                                     const MessageOwner& /*owner*/) const {
         return true;
     }
+    // What a refusal of field 5's text calls it.
+    virtual std::string_view densityName() const { return fieldName::numberDensity; }
     // Whether R-MIN and R-MAX are entered and so are judged against the advised radii.
     virtual bool advisesRadii() const { return true; }
     // The model's constants from the accepted values, aside.

@@ -5,12 +5,18 @@
 
 namespace lumora {
 
-void fillFields(platform::Dialog& dialog, const ParamTable& table, int row, std::span<const FieldControl> controls) {
-    for (const FieldControl& control : controls) dialog.setText(control.id, table.paramText(row, control.field));
+void fillFields(platform::Dialog& dialog, const ParamTable& table, int row, std::span<const FieldControl> controls,
+                ShownFields& shown) {
+    for (const FieldControl& control : controls) {
+        const std::string& text = table.paramText(row, control.field);
+        dialog.setText(control.id, text);
+        shown[control.id] = {table.paramValue(row, control.field), text};
+    }
 }
 
-FieldReading::FieldReading(const platform::Dialog& dialog, std::span<const FieldControl> controls) {
-    for (const FieldControl& control : controls) reads_.push_back({control.field, readEditReal(dialog, control.id)});
+FieldReading::FieldReading(EditReader& reader, std::span<const FieldControl> controls) {
+    for (const FieldControl& control : controls)
+        reads_.push_back({control.field, reader.real(control.id, control.name)});
 }
 
 float FieldReading::operator[](int field) const {

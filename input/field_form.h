@@ -4,6 +4,7 @@
 // reads them on OK.
 
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "input/edit_reading.h"
@@ -15,15 +16,17 @@ namespace lumora {
 struct FieldControl {
     platform::ControlId id;  // the edit field
     int field;               // its field of the table row
+    std::string_view name;   // what a refusal of its text calls it
 };
 
-// Each control shows the text of its field exactly as stored.
-void fillFields(platform::Dialog& dialog, const ParamTable& table, int row, std::span<const FieldControl> controls);
+// Each control shows the text of its field exactly as stored; `shown` notes it with its value.
+void fillFields(platform::Dialog& dialog, const ParamTable& table, int row, std::span<const FieldControl> controls,
+                ShownFields& shown);
 
-// The controls read in their order by readEditReal.
+// The controls read in their order by `reader`.
 class FieldReading {
 public:
-    FieldReading(const platform::Dialog& dialog, std::span<const FieldControl> controls);
+    FieldReading(EditReader& reader, std::span<const FieldControl> controls);
 
     // The value read for table field `field`, which must be one of the controls' fields.
     float operator[](int field) const;

@@ -38,9 +38,9 @@ namespace messages {
 using platform::MessageButtons;
 using platform::MessageIcon;
 
-// The checks of the data-entry dialogs. Two texts name 0.01 although the size parameter's lower
-// bound is 0.0001; they stand as the users know them.
-inline constexpr Message sizeParameter{"Cannot handle X < 0.01 or X > 400.", " Sorry !"};
+// The checks of the data-entry dialogs. "X-min must be at least 0.01!" names 0.01 although the
+// lower bound is 0.0001; it stands as the users know it.
+inline constexpr Message sizeParameter{"Cannot handle X < 0.0001 or X > 400.", " Sorry !"};
 inline constexpr Message xMin{"X-min must be at least 0.01!", "X-min Check"};
 inline constexpr Message xMaxLimit{"This version limited to X-max <= 400.0", "X-max Check"};
 inline constexpr Message xMaxBelowXMin{"X-max must be larger than X-min!", "X-max < Xmin Check"};
@@ -49,7 +49,13 @@ inline constexpr Message rStep{"Increment for radii must be positive!", "Second 
 inline constexpr Message wavelength{"Wavelength must not be zero or negative!", " Wavelength Check "};
 inline constexpr Message radiusSize{"Radius value is out of usable range!", "Radius Value Check"};
 inline constexpr Message realIndex{"Real part of refractive index must be > 0!", "Refractive Index Check"};
-inline constexpr Message imagIndex{"Imag. part of refractive index must be > 0!", "Refractive Index Check"};
+inline constexpr Message imagIndex{"Imag. part of refractive index must be >= 0!", "Refractive Index Check"};
+// Optical indices stay below about 20 in both parts; 1000 leaves room for microwave and metal
+// indices, and beyond it the series would need more terms than a run can wait for.
+inline constexpr Message realIndexTooLarge{"Real part of refractive index must be <= 1000!\n(allowed: 0 < m <= 1000)",
+                                           "Refractive Index Check"};
+inline constexpr Message imagIndexTooLarge{"Imag. part of refractive index must be <= 1000!\n(allowed: 0 <= k <= 1000)",
+                                           "Refractive Index Check"};
 inline constexpr Message sizeCount{"Cannot handle fewer than 1 or more than 101 sizes", " Sorry !"};
 inline constexpr Message printScales{"Negative or zero scaling factors not allowed!", " error !"};
 inline constexpr Message printOffsets{"Negative offsets not allowed!", " error !"};
@@ -57,7 +63,7 @@ inline constexpr Message printOffsets{"Negative offsets not allowed!", " error !
 // The radius advisories: the text is the start below, the advised limit, then adviceEnd.
 inline constexpr Message rMinAdvice{"For best results, R-min should be >= ", "Check R-min",
                                     MessageButtons::YesNoCancel};
-inline constexpr Message rMaxAdvice{"For best results, R-max should be >= ", "Checking R-max",
+inline constexpr Message rMaxAdvice{"For best results, R-max should be <= ", "Checking R-max",
                                     MessageButtons::YesNoCancel};
 inline constexpr std::string_view adviceEnd = "!\nAccept value as entered ?";
 inline constexpr Message rMaxBelowRMin{"R-max must be > R-min!", "R-max Check"};
@@ -86,6 +92,9 @@ inline constexpr Message c3Unusable{"UNUSABLE VALUE OF C3 FOR HYBRID MODEL.\nPLE
 inline constexpr Message constantsOutOfRange{"Values too large or too small for this model - please re-enter!",
                                              "Distribution Data Error !"};
 
+// A field whose text is no number the program can hold; the text is built by unreadableText.
+inline constexpr Message unreadableNumber{"", "Number Check"};
+
 // Options.
 inline constexpr Message nangNegative{"Number of angles must be > 0 !", "Error in number of pfn angles !"};
 inline constexpr Message nangTooLarge{"Number of angles must be <= 181 !", "Error in number of pfn angles!"};
@@ -104,4 +113,60 @@ inline constexpr Message badSettingsFile{"Bad or missing data in LUMORA.INI - al
                                          MessageIcon::Exclamation};
 
 }  // namespace messages
+
+// How a field's text failed to be read as a number.
+enum class ReadFault {
+    notANumber,  // letters, a comma, a second point, nothing at all ...
+    outOfRange,  // a number beyond the range the field is held in
+};
+
+// "Cannot read '0,01' as a number for Imaginary refractive index (k)", with a line of advice:
+// a comma is answered with the decimal point, a number out of range with the range.
+std::string unreadableText(std::string_view typed, std::string_view fieldName, bool wholeNumber, ReadFault fault);
+
+// The names by which the refusal of an unreadable field names it: its label, as short as it can
+// be said.
+namespace fieldName {
+inline constexpr std::string_view sizeParameter = "Size Parameter";
+inline constexpr std::string_view realIndex = "Real refractive index (m)";
+inline constexpr std::string_view imagIndex = "Imaginary refractive index (k)";
+inline constexpr std::string_view radius = "Radius (any units)";
+inline constexpr std::string_view wavelengthSameUnits = "Wavelength (same units)";
+inline constexpr std::string_view xMin = "Minimum Mie-Size (Xmin)";
+inline constexpr std::string_view xMax = "Maximum Mie-Size (Xmax)";
+inline constexpr std::string_view dx = "Mie-Size Increment (DX)";
+inline constexpr std::string_view rMinRange = "Minimum Radius (Rmin)";
+inline constexpr std::string_view rMaxRange = "Maximum Radius (Rmax)";
+inline constexpr std::string_view dr = "Radius Increment (DR)";
+inline constexpr std::string_view wavelength = "Wavelength";
+// The size distributions.
+inline constexpr std::string_view rMin = "R-MIN";
+inline constexpr std::string_view rMax = "R-MAX";
+inline constexpr std::string_view nhalv = "NHALV";
+inline constexpr std::string_view delta = "Exit tolerance (delta)";
+inline constexpr std::string_view numberDensity = "Number density";
+inline constexpr std::string_view liquidWaterContent = "Liq. Water Content";
+inline constexpr std::string_view wavelengthUm = "Wavelength (um)";
+inline constexpr std::string_view realIndexShort = "Real Index (m)";
+inline constexpr std::string_view imagIndexShort = "Imag. Index (k)";
+inline constexpr std::string_view rBar = "R-BAR";
+inline constexpr std::string_view sigma = "SIGMA";
+inline constexpr std::string_view pwr = "PWR";
+inline constexpr std::string_view a = "A";
+inline constexpr std::string_view b = "B";
+inline constexpr std::string_view q = "Q";
+inline constexpr std::string_view exponent = "exponent";
+inline constexpr std::string_view rc = "Rc";
+inline constexpr std::string_view alpha = "ALPHA";
+inline constexpr std::string_view gamma = "GAMMA";
+inline constexpr std::string_view rainRate = "Rainrate (mm/hr)";
+// Options and the print settings.
+inline constexpr std::string_view nang = "No. of angles (NANG)";
+inline constexpr std::string_view ncheck = "NCHECK";
+inline constexpr std::string_view xScale = "X-axis scale factor";
+inline constexpr std::string_view yScale = "Y-axis scale-factor";
+inline constexpr std::string_view xOffset = "X-axis origin offset";
+inline constexpr std::string_view yOffset = "Y-axis origin offset";
+}  // namespace fieldName
+
 }  // namespace lumora

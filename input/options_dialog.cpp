@@ -40,10 +40,12 @@ void fillOptions(platform::Dialog& dialog, const Settings& settings) {
     dialog.setChecked(control::crossSections, settings.crossSectionOption);
 }
 
-bool takeOptions(const platform::Dialog& dialog, const MessageOwner& owner, Settings& settings, AngularArrays& angles) {
+bool takeOptions(platform::Dialog& dialog, const MessageOwner& owner, Settings& settings, AngularArrays& angles) {
     settings.crossSectionOption = dialog.checked(control::crossSections);
-    const std::int16_t nang = readEditInt(dialog, control::nang);
-    const std::int16_t ncheck = readEditInt(dialog, control::ncheck);
+    EditReader reader(dialog);
+    const std::int16_t nang = reader.integer(control::nang, fieldName::nang);
+    const std::int16_t ncheck = reader.integer(control::ncheck, fieldName::ncheck);
+    if (!reader.allRead(owner)) return false;
     const bool nangAccepted =
         judge(owner, nang >= 0, messages::nangNegative) && judge(owner, nang <= maxAngles, messages::nangTooLarge);
     // An NCHECK of 0 lets the scattering routine choose its own slice.

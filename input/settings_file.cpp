@@ -1,10 +1,10 @@
 #include "input/settings_file.h"
 
-#include <cctype>
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include "input/checks.h"
 #include "model/angle_grid.h"
 #include "model/model_table.h"
 #include "model/text_to_number.h"
@@ -12,7 +12,10 @@
 namespace lumora {
 namespace {
 
-constexpr std::size_t valueLength = 8;
+// NANG and NCHECK are read with at most 8 characters; the print settings with the width of the
+// exponent form they are written in (" 1.500E+02"), so that each reads back as written.
+constexpr std::size_t integerLength = 8;
+constexpr std::size_t realLength = 12;
 constexpr std::string_view absent = "?";
 
 // The keys of the file in the order they are written and read: the four print settings first,
@@ -41,20 +44,26 @@ constexpr IntKey intKeys[] = {
     {"ncheck", &Settings::NCHECK, &Settings::ncheckText, 0, INT16_MAX},
 };
 
-std::string readValue(const platform::Profiles& profiles, std::string_view key) {
-    return profiles.readPrivate(settingsFileName, settingsSection, key, absent, valueLength);
+std::string readValue(const platform::Profiles& profiles, std::string_view key, std::size_t length) {
+    return profiles.readPrivate(settingsFileName, settingsSection, key, absent, length);
 }
 
 bool present(const std::string& value) { return !value.empty() && !value.starts_with(absent); }
 
-// The value of an integer text, or nothing when the text is a number beyond the 16-bit range
-// (the conversion then stops at a digit). Other texts that do not convert count as 0.
+// The value of a real text as the program keeps it: the value of its stored text form. Nothing
+// when the text is no number or that form is beyond the 32-bit range.
+std::optional<float> realOf(const std::string& text) {
+    const RealConversion read = textToReal(text);
+    if (read.errorPosition != 0) return std::nullopt;
+    const RealConversion kept = textToReal(realStoredText(read.value));
+    if (kept.errorPosition != 0) return std::nullopt;
+    return kept.value;
+}
+
 std::optional<std::int16_t> integerOf(const std::string& text) {
     const IntConversion read = textToInt(text);
-    if (read.errorPosition == 0) return read.value;
-    const auto stop = static_cast<std::size_t>(read.errorPosition - 1);
-    if (stop < text.size() && std::isdigit(static_cast<unsigned char>(text[stop]))) return std::nullopt;
-    return std::int16_t{0};
+    if (read.errorPosition != 0) return std::nullopt;
+    return read.value;
 }
 
 }  // namespace
@@ -65,20 +74,23 @@ SettingsFileStatus readSettings(const platform::Profiles& profiles, const Messag
         owner.show(messages::badSettingsFile);
         return SettingsFileStatus::unreadable;
     }
-    if (readValue(profiles, realKeys[0].key).starts_with(absent)) return SettingsFileStatus::missing;
+    if (readValue(profiles, realKeys[0].key, realLength).starts_with(absent)) return SettingsFileStatus::missing;
 
+    // Each value must be one the dialogs would accept; any other makes the whole file bad data.
     bool good = true;
     PrintSettings newPrint = print;
     for (const RealKey& key : realKeys) {
-        const std::string text = readValue(profiles, key.key);
-        good = present(text) && good;
-        const float value = textToReal(text).value;
-        newPrint.*key.value = value;
-        newPrint.*key.text = realStoredText(value);
+        const std::string text = readValue(profiles, key.key, realLength);
+        const std::optional<float> value = realOf(text);
+        good = present(text) && value && good;
+        newPrint.*key.value = value.value_or(0.0f);
+        newPrint.*key.text = realStoredText(value.value_or(0.0f));
     }
+    good = good && printScalesAccepted(newPrint.printScaleX, newPrint.printScaleY) &&
+           printOffsetsAccepted(newPrint.printOffsetX, newPrint.printOffsetY);
     Settings newSettings = settings;
     for (const IntKey& key : intKeys) {
-        const std::string text = readValue(profiles, key.key);
+        const std::string text = readValue(profiles, key.key, integerLength);
         const std::optional<std::int16_t> value = integerOf(text);
         good = present(text) && value && *value >= key.least && *value <= key.most && good;
         newSettings.*key.value = value.value_or(0);

@@ -17,16 +17,16 @@ inline constexpr std::string_view settingsSection = "lumora";
 enum class SettingsFileStatus {
     read,        // all six values were taken over
     missing,     // no file, no section or no "xscale": nothing changed and nothing was shown
-    badData,     // a key missing or empty, or a NANG or NCHECK out of its range: the message was
-                 // shown over the owner and nothing changed
+    badData,     // a key missing or empty, a value that is no number, or one the dialogs refuse (a
+                 // scale factor not above 0, a negative offset, a NANG outside 0..181, a negative
+                 // NCHECK): the message was shown over the owner and nothing changed
     unreadable,  // not a regular file of at most 1 MiB (a folder, a pipe, a device), or a failed
                  // read: the bad-data message was shown over the owner and nothing changed
 };
 
-// Reads "xscale", "xoffset", "yscale", "yoffset", "nangval" and "ncheck", each cut to 8
-// characters. A value that does not convert counts as 0; a NANG outside 0..181, a negative
-// NCHECK and an integer beyond the 16-bit range are bad data. On success each value comes with
-// its text: a real's stored text form, an integer's settingText.
+// Reads "xscale", "xoffset", "yscale", "yoffset" (each cut to 12 characters, the width they are
+// written in), "nangval" and "ncheck" (cut to 8). On success each value comes with its text: a
+// real's stored text form and the value of that text, an integer's settingText.
 SettingsFileStatus readSettings(const platform::Profiles& profiles, const MessageOwner& owner, Settings& settings,
                                 PrintSettings& print);
 

@@ -60,7 +60,8 @@ inline constexpr int exponent = 9;  // power law
 inline constexpr int rc = 9;        // modified gamma and fog
 inline constexpr int alpha = 10;
 inline constexpr int gamma = 11;
-inline constexpr int rainRate = 9;  // Marshall-Palmer
+inline constexpr int rainRate = 9;         // Marshall-Palmer
+inline constexpr int junctionRadius = 12;  // hybrid: the R-MIN entered; field 1 holds 0
 }  // namespace field
 
 class ParamTable {

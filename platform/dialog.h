@@ -17,11 +17,17 @@ public:
     // Owner handle for the message boxes the procedure shows over the dialog.
     virtual WindowHandle handle() const = 0;
 
-    // The edit field's text, cut to at most `maxLength` characters.
+    // Whether the dialog has a control with this id.
+    virtual bool has(ControlId id) const = 0;
+    // The edit field's text, cut to at most `maxLength` characters. An edit field whose resource
+    // sets a length limit never holds more than that many characters, whoever writes it.
     virtual std::string text(ControlId id, std::size_t maxLength) const = 0;
     virtual void setText(ControlId id, std::string_view text) = 0;
     virtual bool checked(ControlId id) const = 0;
     virtual void setChecked(ControlId id, bool checked) = 0;
+    // Gives the edit field the keyboard focus with its whole text selected, so that what the
+    // user types next replaces it.
+    virtual void selectField(ControlId id) = 0;
 
     // Closes the dialog once the current call of the procedure returns; `result` is handed back
     // to whoever ran the dialog.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -55,6 +56,7 @@ struct ControlTemplate {
     ControlId id = noControlId;
     std::string_view text;
     DialogRect rect;
+    std::size_t maxLength = 0;  // an edit field takes at most this many characters; 0: no limit
 };
 
 struct DialogTemplate {

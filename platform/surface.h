@@ -14,9 +14,9 @@ enum class Font {
 };
 
 struct FontMetrics {
-    int height = 0;           // ascent plus descent, in the surface's pixels
-    int externalLeading = 0;  // extra space the font advises between lines
-    int averageCharWidth = 0;
+    int height = 0;            // ascent plus descent, in the surface's pixels
+    int externalLeading = 0;   // extra space the font advises between lines
+    int averageCharWidth = 0;  // rounded up to whole pixels
     friend bool operator==(const FontMetrics&, const FontMetrics&) = default;
 };
 

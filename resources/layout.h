@@ -17,6 +17,9 @@ using platform::ControlTemplate;
 using platform::DialogRect;
 
 inline constexpr int editHeight = 12;
+// Every edit field takes as many characters as the program reads from it, so that the user
+// sees all of what will be read.
+inline constexpr std::size_t editTextLength = 14;
 inline constexpr int buttonWidth = 40;
 inline constexpr int buttonHeight = 14;
 inline constexpr int buttonGap = 6;
@@ -38,7 +41,7 @@ constexpr std::array<ControlTemplate, 1> etchedLine(DialogRect rect) {
 }
 
 constexpr std::array<ControlTemplate, 1> edit(ControlId id, DialogRect rect) {
-    return {{{ControlKind::Edit, id, {}, rect}}};
+    return {{{ControlKind::Edit, id, {}, rect, editTextLength}}};
 }
 
 constexpr std::array<ControlTemplate, 1> checkBox(ControlId id, std::string_view text, DialogRect rect) {

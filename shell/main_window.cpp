@@ -1,5 +1,7 @@
 #include "shell/main_window.h"
 
+#include <algorithm>
+
 #include "shell/commands.h"
 #include "shell/help_commands.h"
 #include "shell/messages.h"
@@ -9,18 +11,28 @@ namespace lumora::shell {
 namespace {
 
 constexpr platform::Point framePosition{50, 50};
-constexpr platform::Size frameSize{560, 400};
+constexpr platform::Size smallestFrame{560, 400};
+// The widest line of the view: a report line without its carriage return, line feed and zero.
+constexpr int widestViewLine = static_cast<int>(reportLineLength) - 3;
+constexpr int scrollBarAllowance = 24;  // the vertical scroll bar and the frame's edges
 
 int fixedPitchLineHeight(const platform::Windows& windows) {
     platform::FontMetrics metrics = windows.screenFontMetrics(platform::Font::FixedPitch);
     return metrics.height + metrics.externalLeading;
 }
 
-platform::WindowAttributes mainWindowAttributes() {
+// Wide enough at start-up to show the widest report line whole in the fixed-pitch font (the
+// window system keeps the frame within the screen).
+platform::Size frameSizeFor(const platform::Windows& windows) {
+    const int charWidth = windows.screenFontMetrics(platform::Font::FixedPitch).averageCharWidth;
+    return {std::max(smallestFrame.width, widestViewLine * charWidth + scrollBarAllowance), smallestFrame.height};
+}
+
+platform::WindowAttributes mainWindowAttributes(const platform::Windows& windows) {
     platform::WindowAttributes attributes;
     attributes.caption = mainCaption;
     attributes.position = framePosition;
-    attributes.size = frameSize;
+    attributes.size = frameSizeFor(windows);
     attributes.menu = mainMenu;
     attributes.icon = mainIcon;
     attributes.scrollBars = true;
@@ -34,7 +46,7 @@ MainWindow::MainWindow(platform::Services& services, ProgramState& state, std::u
       state_(state),
       report_(std::move(report)),
       view_(fixedPitchLineHeight(services.windows)),
-      window_(services.windows.create(mainWindowAttributes(), *this)) {
+      window_(services.windows.create(mainWindowAttributes(services.windows), *this)) {
     view_.setUpScroller(scroller());
     graphs_ = std::make_unique<Graphs>(GraphsContext{services, handle(), state.run, state.model, state.settings,
                                                      state.print, state.angles, view_.lineHeight()});

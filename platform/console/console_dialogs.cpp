@@ -4,11 +4,7 @@
 
 namespace lumora::platform::console {
 
-bool TextDialog::has(ControlId id) const {
-    if (!resource_) return true;
-    const ControlTemplate* control = findControl(*resource_, id);
-    return control && (control->kind == ControlKind::Edit || control->kind == ControlKind::CheckBox);
-}
+bool TextDialog::has(ControlId id) const { return !resource_ || findControl(*resource_, id) != nullptr; }
 
 std::string TextDialog::text(ControlId id, std::size_t maxLength) const {
     const auto found = texts_.find(id);
@@ -16,7 +12,13 @@ std::string TextDialog::text(ControlId id, std::size_t maxLength) const {
 }
 
 void TextDialog::setText(ControlId id, std::string_view text) {
-    if (has(id)) texts_[id] = std::string(text);
+    if (!resource_) {
+        texts_[id] = std::string(text);
+        return;
+    }
+    const ControlTemplate* control = findControl(*resource_, id);
+    if (!control || control->kind != ControlKind::Edit) return;
+    texts_[id] = std::string(control->maxLength == 0 ? text : text.substr(0, control->maxLength));
 }
 
 bool TextDialog::checked(ControlId id) const {
@@ -25,7 +27,8 @@ bool TextDialog::checked(ControlId id) const {
 }
 
 void TextDialog::setChecked(ControlId id, bool checked) {
-    if (has(id)) checks_[id] = checked;
+    const ControlTemplate* control = resource_ ? findControl(*resource_, id) : nullptr;
+    if (!resource_ || (control && control->kind == ControlKind::CheckBox)) checks_[id] = checked;
 }
 
 DialogOutcome ConsoleDialogs::run(std::string_view name, WindowHandle owner, DialogProcedure& procedure) {

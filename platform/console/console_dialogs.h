@@ -10,7 +10,8 @@
 namespace lumora::platform::console {
 
 // A dialog without a display: the texts and check marks of the controls its resource has. A
-// control the resource lacks reads as an empty, unchecked field and ignores writes, as on screen.
+// control the resource lacks reads as an empty, unchecked field and ignores writes, and an edit
+// field keeps no more characters than its resource allows, as on screen.
 class TextDialog final : public Dialog {
 public:
     // Every edit field and check box of `resource`; without a resource, any control id.
@@ -18,10 +19,13 @@ public:
         : resource_(resource), handle_(handle) {}
 
     WindowHandle handle() const override { return handle_; }
+    bool has(ControlId id) const override;
     std::string text(ControlId id, std::size_t maxLength) const override;
     void setText(ControlId id, std::string_view text) override;
     bool checked(ControlId id) const override;
     void setChecked(ControlId id, bool checked) override;
+    // Nothing has the keyboard focus without a display.
+    void selectField(ControlId) override {}
     void end(int result) override { result_ = result; }
 
     bool ended() const { return result_.has_value(); }
@@ -29,8 +33,6 @@ public:
     int result() const { return result_.value_or(cancelId); }
 
 private:
-    bool has(ControlId id) const;
-
     const DialogTemplate* resource_;
     WindowHandle handle_;
     std::map<ControlId, std::string> texts_;

@@ -28,13 +28,19 @@ struct BuiltDialog {
 };
 
 // Converts dialog units with the metrics of the dialog's font: horizontally a quarter of the
-// average width of the letters, vertically an eighth of the font's height.
+// average width of the letters (times `stretch`), vertically an eighth of the font's height.
 struct DialogUnits {
     int baseWidth;
     int baseHeight;
+    double stretch = 1.0;
     QRect toPixels(const DialogRect& rect) const;
 };
 DialogUnits dialogUnitsOf(const QFont& font);
+
+// The units of one dialog: those of its font, stretched across where the font's metrics need it,
+// so that every edit field holds the widest text it can take (its length limit in the widest
+// character of a number) and the frame's title bar shows the whole caption.
+DialogUnits dialogUnitsFor(const DialogTemplate& resource, const QFont& font);
 
 // Widgets for a dialog resource. Each control with an id gets the id as its object name and
 // in the property "controlId". `icons` supplies the icon controls.

@@ -18,6 +18,7 @@ public:
 
     WindowHandle handle() const override { return handle_; }
 
+    bool has(ControlId id) const override { return built_.controls.contains(id); }
     std::string text(ControlId id, std::size_t maxLength) const override {
         auto* edit = control<QLineEdit>(id);
         return edit ? fromQt(edit->text()).substr(0, maxLength) : std::string();
@@ -31,6 +32,12 @@ public:
     }
     void setChecked(ControlId id, bool checked) override {
         if (auto* box = control<QCheckBox>(id)) box->setChecked(checked);
+    }
+    void selectField(ControlId id) override {
+        if (auto* edit = control<QLineEdit>(id)) {
+            edit->setFocus(Qt::OtherFocusReason);
+            edit->selectAll();
+        }
     }
     void end(int result) override {
         if (result_) return;

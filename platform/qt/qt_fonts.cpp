@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 
 #include <cmath>
@@ -33,7 +34,9 @@ QFont printerFont(const QPaintDevice& device, int pageHeight) {
 
 FontMetrics metricsOf(const QFont& font, const QPaintDevice* device) {
     QFontMetrics metrics(font, device);
-    return {metrics.height(), metrics.leading(), metrics.averageCharWidth()};
+    // A line of characters is never wider than their count times this width.
+    const int charWidth = static_cast<int>(std::ceil(QFontMetricsF(font, device).averageCharWidth()));
+    return {metrics.height(), metrics.leading(), charWidth};
 }
 
 }  // namespace lumora::platform::qt

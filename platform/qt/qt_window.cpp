@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QScreen>
 #include <QSignalBlocker>
 
 #include "platform/qt/qt_text.h"
@@ -97,12 +98,15 @@ void QtWindow::move(Point position) {
     if (frame_) frame_->move(position.x, position.y);
 }
 
+// A frame never larger than the screen's free area.
 void QtWindow::resize(Size size) {
     if (!frame_) return;
+    QSize wanted(size.width, size.height);
+    if (const QScreen* screen = frame_->screen()) wanted = wanted.boundedTo(screen->availableGeometry().size());
     if (resizable_)
-        frame_->resize(size.width, size.height);
+        frame_->resize(wanted);
     else
-        frame_->setFixedSize(size.width, size.height);
+        frame_->setFixedSize(wanted);
 }
 
 Size QtWindow::clientSize() const { return frame_ ? Size{canvas_->width(), canvas_->height()} : Size{}; }

@@ -22,12 +22,19 @@ public:
 
     WindowHandle handle() const override { return handle_; }
 
+    bool has(ControlId id) const override { return texts_.contains(id); }
     std::string text(ControlId id, std::size_t maxLength) const override {
         auto found = texts_.find(id);
         return found == texts_.end() ? std::string() : found->second.substr(0, maxLength);
     }
+    // Like a real edit field, one with a length limit keeps only that many characters, whether
+    // the procedure or a script writes it.
     void setText(ControlId id, std::string_view text) override {
-        if (auto found = texts_.find(id); found != texts_.end()) found->second = text;
+        auto found = texts_.find(id);
+        if (found == texts_.end()) return;
+        const ControlTemplate* control = findControl(resource_, id);
+        const std::size_t limit = control ? control->maxLength : 0;
+        found->second = limit == 0 ? text : text.substr(0, limit);
     }
     bool checked(ControlId id) const override {
         auto found = checks_.find(id);
@@ -35,6 +42,9 @@ public:
     }
     void setChecked(ControlId id, bool checked) override {
         if (auto found = checks_.find(id); found != checks_.end()) found->second = checked;
+    }
+    void selectField(ControlId id) override {
+        if (texts_.contains(id)) selections_.push_back(id);
     }
     void end(int result) override {
         if (!result_) result_ = result;
@@ -50,12 +60,14 @@ public:
         return edits;
     }
     const std::map<ControlId, bool>& checks() const { return checks_; }
+    const std::vector<ControlId>& selections() const { return selections_; }
 
 private:
     const DialogTemplate& resource_;
     WindowHandle handle_;
     std::map<ControlId, std::string> texts_;
     std::map<ControlId, bool> checks_;
+    std::vector<ControlId> selections_;
     std::optional<int> result_;
 };
 
@@ -146,13 +158,14 @@ DialogOutcome ScriptedDialogs::run(std::string_view name, WindowHandle owner, Di
     }
 
     ScriptedDialog dialog(*resource, handles_.take());
-    DialogRecord record{std::string(resource->name), owner, dialog.handle(), {}, {}, {}, {}, 0};
+    DialogRecord record{std::string(resource->name), owner, dialog.handle(), {}, {}, {}, {}, {}, 0};
     procedure.initialise(dialog);
     record.openingTexts = dialog.editTexts();
     record.openingChecks = dialog.checks();
     runSteps(script, dialog, procedure);
     record.closingTexts = dialog.editTexts();
     record.closingChecks = dialog.checks();
+    record.selections = dialog.selections();
     record.result = dialog.result().value_or(cancelId);
     shown_.push_back(record);
     return {DialogStatus::Ended, record.result};

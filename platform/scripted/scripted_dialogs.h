@@ -22,6 +22,7 @@ struct DialogRecord {
     std::map<ControlId, bool> openingChecks;        // check boxes, likewise
     std::map<ControlId, std::string> closingTexts;
     std::map<ControlId, bool> closingChecks;
+    std::vector<ControlId> selections;  // the edit fields the procedure selected, in order
     int result = 0;
 };
 

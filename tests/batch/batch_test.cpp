@@ -38,6 +38,15 @@ TEST(BatchDefaults, EveryModelWritesTheWindowsReportAndMessages)
 
 std::string shownAs(const Message& message) { return std::string(message.caption) + ": " + std::string(message.text); }
 
+// The refusal of a text that is no number, as the dialog builds it.
+std::string unreadable(std::string_view typed, std::string_view field, bool wholeNumber,
+                       ReadFault fault = ReadFault::notANumber)
+{
+    return std::string(messages::unreadableNumber.caption) + ": " + unreadableText(typed, field, wholeNumber, fault);
+}
+
+std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+
 struct Refusal {
     const char* what;
     std::vector<std::string> arguments;
@@ -48,7 +57,10 @@ TEST(BatchRefusals, TheDialogsMessageAndStatusTwoWithNothingComputed)
 {
     namespace m = messages;
     const Refusal refusals[] = {
-        {"letters", {"size", "--set", "x=abc"}, shownAs(m::sizeParameter)},
+        {"letters", {"size", "--set", "x=abc"}, unreadable("abc", fieldName::sizeParameter, false)},
+        {"decimal comma", {"radius", "--set", "k=0,01"}, unreadable("0,01", fieldName::imagIndex, false)},
+        {"NHALV not whole", {"fog", "--set", "nhalv=5.5"}, unreadable("5.5", fieldName::nhalv, true)},
+        {"NANG letters", {"size", "--angles", "many"}, unreadable("many", fieldName::nang, true)},
         {"out of range", {"size", "--set", "x=400.01"}, shownAs(m::sizeParameter)},
         {"negative k", {"radius", "--set", "k=-0.001"}, shownAs(m::imagIndex)},
         {"SIGMA 1", {"log-normal", "--set", "sigma=1"}, shownAs(m::sigmaIsOne)},
@@ -66,7 +78,7 @@ TEST(BatchRefusals, TheDialogsMessageAndStatusTwoWithNothingComputed)
         arguments.insert(arguments.end(), {"-o", output.string()});
         const Finished batch = runBatchProgram(arguments);
         EXPECT_EQ(batch.status, 2);
-        EXPECT_EQ(batch.err.substr(0, batch.err.find('\n')), refusal.message) << batch.err;
+        EXPECT_EQ(firstLine(batch.err), firstLine(refusal.message)) << batch.err;
         EXPECT_EQ(batch.err.find("Cross sections"), std::string::npos) << "a run followed";
         EXPECT_TRUE(batch.out.empty());
         EXPECT_FALSE(fs::exists(output));

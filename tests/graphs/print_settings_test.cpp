@@ -2,11 +2,14 @@
 // questions and stored texts, printing the picture, and the two information dialogs.
 
 #include <algorithm>
+#include <filesystem>
 #include <ostream>
 #include <tuple>
 #include <vector>
 
 #include "graphs_fixture.h"
+#include "input/options_dialog.h"
+#include "input/settings_file.h"
 
 namespace lumora::testing {
 namespace {
@@ -52,15 +55,18 @@ protected:
         expected.insert(expected.end(), boxes.begin(), boxes.end());
     }
 
-    // Every box was shown with its caption, over one of the dialogs.
+    // Every box was shown with its caption, over one of the dialogs (printing's over the graph
+    // window).
     void TearDown() override
     {
         const auto& shown = ui.messageBoxes.shown();
         ASSERT_EQ(shown.size(), expected.size());
         for (std::size_t i = 0; i < shown.size(); ++i) {
             EXPECT_EQ(shown[i].caption, expected[i].caption) << shown[i].text;
-            EXPECT_TRUE(std::ranges::any_of(ui.dialogs.shown(),
-                                            [&](const auto& dialog) { return dialog.handle == shown[i].owner; }))
+            const bool overGraph = graphWindow() && shown[i].owner == graphWindow()->handle();
+            EXPECT_TRUE(overGraph || std::ranges::any_of(ui.dialogs.shown(), [&](const auto& dialog) {
+                            return dialog.handle == shown[i].owner;
+                        }))
                 << "over the dialog: " << shown[i].text;
         }
     }
@@ -135,14 +141,21 @@ INSTANTIATE_TEST_SUITE_P(
                    {question(sizeOffsetQuestion)}, true, 0.0f, 100.0f, " 0.000E+00", " 1.000E+02"},
         DialogCase{"phase graph offsets", Kind::phase, command::printOffsets, "150", "0",
                    {question(phaseOffsetQuestion)}, true, 150.0f, 0.0f, " 1.5E+02", " 0.0E+00"},
-        DialogCase{"zero X scale refused and kept", Kind::size, command::printScaleFactors, "0", "1",
-                   {question(scaleQuestion), scalesRefused}, false, 0.0f, 1.0f, " 0.000E+00", " 1.0E+00"},
+        DialogCase{"zero X scale refused, nothing kept", Kind::size, command::printScaleFactors, "0", "2",
+                   {scalesRefused}, false, 1.0f, 1.0f, "1.0", "1.0"},
         DialogCase{"negative Y scale refused", Kind::phase, command::printScaleFactors, "1", "-2",
-                   {question(scaleQuestion), scalesRefused}, false, 1.0f, -2.0f, " 1.000E+00", "-2.000E+00"},
-        DialogCase{"text that is no number reads as 0", Kind::size, command::printScaleFactors, "two", "1",
-                   {question(scaleQuestion), scalesRefused}, false, 0.0f, 1.0f, " 0.000E+00", " 1.0E+00"},
+                   {scalesRefused}, false, 1.0f, 1.0f, "1.0", "1.0"},
+        DialogCase{"text that is no number is refused", Kind::size, command::printScaleFactors, "two", "1",
+                   {{"Cannot read 'two' as a number for X-axis scale factor", "Number Check"}}, false, 1.0f, 1.0f,
+                   "1.0", "1.0"},
+        DialogCase{"offset with a decimal comma", Kind::phase, command::printOffsets, "0", "1,5",
+                   {{"Cannot read '1,5' as a number for Y-axis origin offset\nUse a decimal point, not a comma.",
+                     "Number Check"}},
+                   false, 0.0f, 0.0f, "0", "0"},
         DialogCase{"offset -1 refused", Kind::size, command::printOffsets, "-1", "0",
-                   {question(sizeOffsetQuestion), offsetsRefused}, false, -1.0f, 0.0f, "-1.000E+00", " 0.000E+00"}),
+                   {offsetsRefused}, false, 0.0f, 0.0f, "0", "0"},
+        DialogCase{"each value is kept as the value of its text", Kind::size, command::printScaleFactors,
+                   "1.23456", "1.23456", {question(scaleQuestion)}, true, 1.235f, 1.2f, " 1.235E+00", " 1.2E+00"}),
     [](const auto& info) {
         std::string name;
         for (const char* p = info.param.id; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
@@ -213,6 +226,117 @@ TEST_F(PrintCommands, TheInformationDialogsOpenOverTheGraphWindow)
     EXPECT_EQ(ui.dialogs.shown()[1].owner, window.handle());
     EXPECT_EQ(window.invalidations(), 1) << "only the first show; information changes nothing";
 }
+
+namespace field = resources::control::printSetting;
+
+// A refused OK changes nothing, so Cancel after it leaves the values in force before the dialog
+// opened, and nothing refused reaches the settings file.
+TEST_F(PrintCommands, CancelAfterARefusedOkRestoresTheValuesBeforeTheDialog)
+{
+    ScriptedWindow& window = openGraph(Kind::size);
+    print.printScaleX = 2.0f;
+    print.printScaleXText = " 2.000E+00";
+    ui.dialogs.queue(DialogScript("pscale").type(field::x, "0").type(field::y, "3").press(control::ok).press(control::cancel));
+    expectBoxes({scalesRefused});
+    choose(window, command::printScaleFactors);
+    EXPECT_EQ(print.printScaleX, 2.0f);
+    EXPECT_EQ(print.printScaleXText, " 2.000E+00");
+    EXPECT_EQ(print.printScaleY, 1.0f);
+    EXPECT_EQ(ui.dialogs.shown().at(0).selections, std::vector<platform::ControlId>{}) << "a check, not a reading";
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "LUMORA.INI"));
+}
+
+TEST_F(PrintCommands, AnUnreadableValueIsSelected)
+{
+    ScriptedWindow& window = openGraph(Kind::phase);
+    ui.dialogs.queue(DialogScript("prtpos").type(field::x, "1e40").press(control::ok).press(control::cancel));
+    expectBoxes({{"Cannot read '1e40' as a number for X-axis origin offset\nNumbers must be below 3.4E+38 in size.",
+                  "Number Check"}});
+    choose(window, command::printOffsets);
+    EXPECT_EQ(ui.dialogs.shown().at(0).selections, std::vector<platform::ControlId>{field::x});
+    EXPECT_EQ(print.printOffsetXText, "0");
+}
+
+// Scale factors so small that the picture covers less than a printer dot would print a blank
+// page: printing refuses them with a message and prints nothing.
+TEST_F(PrintCommands, BeginPrintRefusesADegenerateStretch)
+{
+    ScriptedWindow& window = openGraph(Kind::size);
+    for (const auto& [x, y] : {std::pair{0.001f, 1.0f}, std::pair{1.0f, 0.0001f}}) {
+        print.printScaleX = x;
+        print.printScaleY = y;
+        expectBoxes({{"The scale factors make the printed graph less than one dot wide or high.\n"
+                      "Please enter larger scale factors.",
+                      "Cannot Print Graph"}});
+        choose(window, command::printBegin);
+    }
+    EXPECT_TRUE(ui.printers.documents().empty());
+    EXPECT_EQ(ui.messageBoxes.shown().at(0).owner, window.handle());
+}
+
+// Every value the program writes to LUMORA.INI comes back the same after a restart: the extremes
+// each dialog accepts, through each of the four print-setting forms and Options.
+class RoundTrips : public PrintCommands, public ::testing::WithParamInterface<Kind> {};
+
+TEST_P(RoundTrips, EveryStoredValueReadsBackTheSameAfterARestart)
+{
+    struct Written {
+        Kind kind;
+        platform::CommandId command;
+        const char *x, *y;
+        const char *nang, *ncheck;
+    };
+    // One graph window kind per test: the windows of both kinds at once are the graph windows'
+    // own matter.
+    const Kind kind = GetParam();
+    const Written cases[] = {
+        {Kind::size, command::printScaleFactors, "1.4e-45", "3.4e38", "0", "0"},
+        {Kind::size, command::printScaleFactors, "0.5", "1.23456", "181", "32767"},
+        {Kind::size, command::printOffsets, "150", "3.4e38", "1", "20"},
+        {Kind::size, command::printOffsets, "0", "999.99", "19", "32767"},
+        {Kind::phase, command::printScaleFactors, "3.4e38", "1.4e-45", "37", "1"},
+        {Kind::phase, command::printOffsets, "0", "999.99", "19", "32767"},
+        {Kind::phase, command::printOffsets, "3.4e38", "1.4e-45", "0", "0"},
+    };
+    ScriptedWindow& window = openGraph(kind);
+    for (const Written& c : cases) {
+        if (c.kind != kind) continue;
+        SCOPED_TRACE(std::string(c.x) + " " + c.y);
+        const bool scales = c.command == command::printScaleFactors;
+        ui.dialogs.queue(
+            DialogScript(scales ? "pscale" : "prtpos").type(field::x, c.x).type(field::y, c.y).press(control::ok));
+        expectBoxes({question(scales ? scaleQuestion : c.kind == Kind::size ? sizeOffsetQuestion : phaseOffsetQuestion,
+                              Answer::Yes)});
+        choose(window, c.command);
+
+        const DialogServices services = dialogServices(ui.services(), mainWindow->handle(), "lumora.hlp");
+        ui.dialogs.queue(DialogScript("OPTIONS_1")
+                             .type(control::options::nang, c.nang)
+                             .type(control::options::ncheck, c.ncheck)
+                             .press(control::ok));
+        expectBoxes({{"Save new NANG and NCHECK values in LUMORA.INI?", "SAVE CHANGES ?", Answer::Yes}});
+        ASSERT_EQ(runOptionsDialog(settings, print, angles, ui.profiles, services).result, platform::okId);
+
+        Settings restartedSettings;
+        PrintSettings restarted;
+        ASSERT_EQ(readSettings(ui.profiles, {ui.messageBoxes, mainWindow->handle()}, restartedSettings, restarted),
+                  SettingsFileStatus::read);
+        EXPECT_EQ(restarted.printScaleX, print.printScaleX);
+        EXPECT_EQ(restarted.printScaleY, print.printScaleY);
+        EXPECT_EQ(restarted.printOffsetX, print.printOffsetX);
+        EXPECT_EQ(restarted.printOffsetY, print.printOffsetY);
+        EXPECT_EQ(restartedSettings.NANG, settings.NANG);
+        EXPECT_EQ(restartedSettings.NCHECK, settings.NCHECK);
+        EXPECT_EQ(restartedSettings.nangText, settings.nangText);
+        EXPECT_EQ(restartedSettings.ncheckText, settings.ncheckText);
+    }
+    if (kind == Kind::size) {
+        EXPECT_EQ(print.printOffsetY, 1000.0f) << "999.99 kept as the value of its text";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(GraphKinds, RoundTrips, ::testing::Values(Kind::size, Kind::phase),
+                         [](const auto& info) { return info.param == Kind::size ? "size" : "phase"; });
 
 }  // namespace
 }  // namespace lumora::testing

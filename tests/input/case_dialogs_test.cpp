@@ -8,9 +8,9 @@ namespace {
 
 using platform::ControlId;
 
-const Box sizeParameter{"Cannot handle X < 0.01 or X > 400.", " Sorry !"};
+const Box sizeParameter{"Cannot handle X < 0.0001 or X > 400.", " Sorry !"};
 const Box realIndex{"Real part of refractive index must be > 0!", "Refractive Index Check"};
-const Box imagIndex{"Imag. part of refractive index must be > 0!", "Refractive Index Check"};
+const Box imagIndex{"Imag. part of refractive index must be >= 0!", "Refractive Index Check"};
 const Box radiusSize{"Radius value is out of usable range!", "Radius Value Check"};
 const Box xStep{"X increment must be > 0", "X Incrment Check"};
 const Box xMin{"X-min must be at least 0.01!", "X-min Check"};
@@ -25,8 +25,6 @@ const EntryCase entryCases[] = {
     {"X 0.00005", "CASE_1", 4, {{control::sizeParameter::x, "0.00005"}}, {sizeParameter}, false},
     {"X 400", "CASE_1", 4, {{control::sizeParameter::x, "400"}}, {}, true},
     {"X 400.01", "CASE_1", 4, {{control::sizeParameter::x, "400.01"}}, {sizeParameter}, false},
-    {"X of letters reads as 0", "CASE_1", 4, {{control::sizeParameter::x, "abc"}}, {sizeParameter}, false},
-    {"X beyond the 32-bit range reads as 0", "CASE_1", 4, {{control::sizeParameter::x, "1e39"}}, {sizeParameter}, false},
     {"k 0", "CASE_1", 4, {{control::sizeParameter::k, "0"}}, {}, true},
     {"k -0.001", "CASE_1", 4, {{control::sizeParameter::k, "-0.001"}}, {imagIndex}, false},
     {"m 0", "CASE_1", 4, {{control::sizeParameter::m, "0"}}, {realIndex}, false},
@@ -77,33 +75,6 @@ TEST_F(DialogTest, OpeningShowsTheStoredTextsAndOkStoresTheStoredForms)
 
     openModel(4, DialogScript("CASE_1").press(control::cancel));
     EXPECT_EQ(ui.dialogs.shown()[1].openingTexts.at(control::sizeParameter::m), " 1.420E+00");
-}
-
-TEST_F(DialogTest, TheModelIsCurrentFromTheOkOnEvenWhenRefused)
-{
-    struct Selected {
-        int row;
-        const char* dialog;
-        ModelKind kind;
-        int menuPosition;
-        ControlId m;  // refused as 0
-        ControlId first;
-    };
-    for (const Selected& s : {Selected{4, "CASE_1", ModelKind::oneSizeParameter, 0, control::sizeParameter::m, control::sizeParameter::x},
-                              Selected{7, "CASE_2", ModelKind::radii, 2, control::radius::m, control::radius::r},
-                              Selected{11, "CASE_3", ModelKind::sizeParameterRange, 1, control::sizeParameterRange::m, control::sizeParameterRange::xMin},
-                              Selected{12, "CASE_4", ModelKind::radii, 3, control::radiusRange::m, control::radiusRange::rMin}}) {
-        model.selection = {};
-        expectBoxes({realIndex});
-        const std::string before = text(s.row, field::m);
-        openModel(s.row, DialogScript(s.dialog).type(s.m, "0").press(control::ok).type(s.first, "2").press(control::cancel));
-        EXPECT_EQ(model.selection.modelKind, s.kind) << s.dialog;
-        EXPECT_EQ(model.selection.modelRow, s.row) << s.dialog;
-        EXPECT_EQ(model.selection.modelMenuPosition, s.menuPosition) << s.dialog;
-        EXPECT_EQ(text(s.row, field::m), before) << s.dialog;
-        EXPECT_EQ(ui.dialogs.shown().back().closingTexts.at(s.first), "2") << "the typed text stays in the dialog";
-    }
-    EXPECT_EQ(sizeCount, 10) << "only an accepted \"CASE_1\" sets the count";
 }
 
 TEST_F(DialogTest, HelpOpensTheIndexAndLeavesTheDialogAsItIs)

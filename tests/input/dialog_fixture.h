@@ -37,7 +37,14 @@ inline Box rMinAdvice(const std::string& limit, Answer answer)
 }
 inline Box rMaxAdvice(const std::string& limit, Answer answer)
 {
-    return {"For best results, R-max should be >= " + limit + "!\nAccept value as entered ?", "Checking R-max", answer};
+    return {"For best results, R-max should be <= " + limit + "!\nAccept value as entered ?", "Checking R-max", answer};
+}
+// The refusal of a field whose text is no number; `advice` is the line below it, if any.
+inline Box unreadable(const std::string& typed, const std::string& field, const std::string& advice = "",
+                      const char* number = "a number")
+{
+    return {"Cannot read '" + typed + "' as " + number + " for " + field + (advice.empty() ? "" : "\n" + advice),
+            "Number Check"};
 }
 inline const Box wavelengthBox{"Wavelength must not be zero or negative!", " Wavelength Check "};
 inline const Box rMaxBelowRmin{"R-max must be > R-min!", "R-max Check"};

@@ -17,6 +17,8 @@ const Box nhalv{"NHALV must be > zero!", "Data Error !"};
 const Box nhalvLongRun{"WARNING: NHALV > 9 MAY REQUIRE\nVERY LONG RUN TIMES", "WARNING"};
 const Box delta{"Tolerance level (delta) must be > zero!", "Convergence Tolerance Level Value Error !"};
 const Box deltaLarge{"Tolerance level seems rather large\nbut accepted as entered anyway.", "W A R N I N G"};
+const Box realIndex{"Real part of refractive index must be > 0!", "Refractive Index Check"};
+const Box imagIndex{"Imag. part of refractive index must be >= 0!", "Refractive Index Check"};
 const Box rBar{"Value of R-BAR must be > zero!", "R-BAR Error !"};
 const Box sigma{"Value of SIGMA must be > zero!", "SIGMA Error !"};
 const Box sigmaIsOne{"Value of SIGMA must not be 1!", "SIGMA Error !"};
@@ -42,8 +44,6 @@ const EntryCase entryCases[] = {
      {{control::distribution::rBar, "0"}, {control::distribution::sigma, "0"}, {control::distribution::numberDensity, "0"}, {control::distribution::nhalv, "0"}, {control::distribution::delta, "0"}, {control::distribution::wavelength, "0"}},
      {rBar, sigma, numberDensity, nhalv, delta, rMaxAdvice("    0.0000", Answer::Yes), wavelengthBox}, false},
     {"NHALV 10 warns and is accepted", "ID_1", 1, {{control::distribution::nhalv, "10"}}, {nhalvLongRun}, true},
-    {"NHALV 5.5 reads as 0", "ID_1", 1, {{control::distribution::nhalv, "5.5"}}, {nhalv}, false},
-    {"NHALV beyond 16 bits reads as 0", "ID_1", 1, {{control::distribution::nhalv, "40000"}}, {nhalv}, false},
     {"delta 0.1 warns and is accepted", "ID_1", 1, {{control::distribution::delta, "0.1"}}, {deltaLarge}, true},
     {"delta 0.0999", "ID_1", 1, {{control::distribution::delta, "0.0999"}}, {}, true},
     {"a refusal and a warning", "ID_1", 1, {{control::distribution::nhalv, "0"}, {control::distribution::delta, "0.5"}}, {nhalv, deltaLarge}, false},
@@ -60,7 +60,8 @@ const EntryCase entryCases[] = {
 
     {"exponent not judged", "ID_3", 3, {{control::distribution::exponent, "-3"}}, {}, true},
     {"number density 0", "ID_3", 3, {{control::distribution::numberDensity, "0"}}, {numberDensity}, false},
-    {"m and k not judged", "ID_3", 3, {{control::distribution::m, "-1"}, {control::distribution::k, "-1"}}, {}, true},
+    {"m judged as in the single-size dialogs", "ID_3", 3, {{control::distribution::m, "-1"}, {control::distribution::k, "-1"}}, {realIndex}, false},
+    {"k judged as in the single-size dialogs", "ID_3", 3, {{control::distribution::k, "-1"}}, {imagIndex}, false},
 
     {"Rc 0 and GAMMA 0 both", "ID_5", 5, {{control::distribution::rc, "0"}, {control::distribution::gamma, "0"}}, {rc, gammaIsZero}, false},
     {"ALPHA not judged", "ID_5", 5, {{control::distribution::alpha, "-2"}}, {}, true},
@@ -153,24 +154,30 @@ TEST_F(DialogTest, RainModelFixesItsRangeAndComputesItsNumberDensity)
     EXPECT_EQ(text(8, field::rainRate), " 1.000E+00");
 }
 
-TEST_F(DialogTest, HybridStoresTheJunctionAsZeroAndRefusesItWhenReopened)
+TEST_F(DialogTest, HybridStoresZeroForTheRunAndShowsTheJunctionRadiusWhenReopened)
 {
-    ASSERT_EQ(openModel(9, DialogScript("ID_9").type(control::distribution::rMin, "0.8").press(control::ok)).result, platform::okId);
-    EXPECT_EQ(text(9, field::rMin), "0.0");
-    EXPECT_EQ(value(9, field::rMin), 0.0f);
+    namespace id = control::distribution;
+    ASSERT_EQ(openModel(rows::hybrid, DialogScript("ID_9").type(id::rMin, "0.8").press(control::ok)).result,
+              platform::okId);
+    EXPECT_EQ(text(rows::hybrid, field::rMin), "0.0") << "the integration starts at 0";
+    EXPECT_EQ(value(rows::hybrid, field::rMin), 0.0f);
     EXPECT_FLOAT_EQ(model.distConstants.c4, 0.8f) << "the junction radius";
 
-    expectBoxes({junction, rMinAdvice(rMinLimitAt0_7, Answer::Yes)});
-    openModel(9, DialogScript("ID_9").press(control::ok).press(control::cancel));
-    EXPECT_EQ(ui.dialogs.shown()[1].openingTexts.at(control::distribution::rMin), "0.0");
+    model.distConstants = unsetDistConstants;
+    ASSERT_EQ(openModel(rows::hybrid, DialogScript("ID_9").press(control::ok)).result, platform::okId)
+        << "OK on the unchanged dialog";
+    EXPECT_EQ(ui.dialogs.shown()[1].openingTexts.at(id::rMin), " 8.000E-01");
+    EXPECT_FLOAT_EQ(model.distConstants.c4, 0.8f);
+    EXPECT_EQ(text(rows::hybrid, field::rMin), "0.0");
 }
 
-TEST_F(DialogTest, UnusableC3LeavesTheRowStoredButTheModelAndConstantsAsTheyWere)
+TEST_F(DialogTest, UnusableC3LeavesTheRowTheModelAndTheConstantsAsTheyWere)
 {
+    namespace id = control::distribution;
     expectBoxes({c3Unusable});
-    openModel(9, DialogScript("ID_9").type(control::distribution::sigma, "1.01").press(control::ok).press(control::cancel));
-    EXPECT_EQ(text(9, field::sigma), " 1.010E+00");
-    EXPECT_EQ(text(9, field::rMin), "0.0");
+    openModel(rows::hybrid, DialogScript("ID_9").type(id::sigma, "1.01").press(control::ok).press(control::cancel));
+    EXPECT_EQ(text(rows::hybrid, field::sigma), padded("1.54"));
+    EXPECT_EQ(text(rows::hybrid, field::rMin), padded("1.0"));
     EXPECT_EQ(model.selection.modelKind, ModelKind::none);
     EXPECT_EQ(model.selection.modelRow, 0) << "Cancel restores the row";
     EXPECT_EQ(model.distConstants.c8, distConstantsUnset);

@@ -59,7 +59,9 @@ TEST_F(Options, OpeningShowsTheSettingsAndOkJudgesBothNumbers)
         {"1 9", "3 2767", {saveQuestion(Answer::No)}, 19, 32767, " 19", "32767"},
         {"182", "20", {nangTooLarge}, 37, 20, " 37", "20"},
         {"-5", "-1", {nangNegative, ncheckNegative}, 37, 20, " 37", "20"},
-        {"40000", "x", {saveQuestion(Answer::No)}, 0, 0, "  0", "  0"},  // neither converts: both 0
+        {"40000", "x", {unreadable("40000", "No. of angles (NANG)", "Whole numbers lie between -32768 and 32767.",
+                                   "a whole number")},
+         37, 20, " 37", "20"},
     };
     for (const Judged& c : cases) {
         settings = Settings{};
@@ -154,15 +156,20 @@ TEST_F(Options, SettingsFileValuesAreTakenOverWithTheirTexts)
     EXPECT_EQ(settings.ncheckText, " 30");
 }
 
-TEST_F(Options, SettingsFileValuesAreCutTo8CharactersAndUnconvertibleOnesCountAs0)
+// The print settings are read in the width they are written in; NANG and NCHECK keep the
+// 8-character rule.
+TEST_F(Options, PrintSettingsAreReadWholeAndTheCountsCutTo8Characters)
 {
-    writeSettingsFile("[lumora]\nxscale= 2.000E+01\nxoffset=abc\nyscale=1.5\nyoffset=0\nnangval=9.5\nncheck=30\n");
+    writeSettingsFile("[lumora]\nxscale= 2.000E+01\nxoffset= 1.500E+02\nyscale= 5.000E-01\nyoffset=1.0E+02\n"
+                      "nangval=  91\nncheck=000000030\n");
     ASSERT_EQ(read(), SettingsFileStatus::read);
-    EXPECT_EQ(print.printScaleX, 2.0f) << "2.000E+0";
-    EXPECT_EQ(print.printOffsetX, 0.0f);
-    EXPECT_EQ(print.printOffsetXText, " 0.000E+00");
-    EXPECT_EQ(settings.NANG, 0);
-    EXPECT_EQ(settings.nangText, "  0");
+    EXPECT_EQ(print.printScaleX, 20.0f);
+    EXPECT_EQ(print.printOffsetX, 150.0f);
+    EXPECT_EQ(print.printScaleY, 0.5f);
+    EXPECT_EQ(print.printOffsetY, 100.0f);
+    EXPECT_EQ(print.printOffsetYText, " 1.000E+02");
+    EXPECT_EQ(settings.NANG, 91);
+    EXPECT_EQ(settings.NCHECK, 3) << "00000003";
 }
 
 TEST_F(Options, BadSettingsFilesChangeNothing)
@@ -176,7 +183,10 @@ TEST_F(Options, BadSettingsFilesChangeNothing)
     for (const Bad& b : {Bad{"ncheck missing", 5, ""}, Bad{"yscale empty", 2, "yscale="},
                          Bad{"a value starting with ?", 1, "xoffset=?1"}, Bad{"NANG 182", 4, "nangval=182"},
                          Bad{"NANG -1", 4, "nangval=-1"}, Bad{"NCHECK -1", 5, "ncheck=-1"},
-                         Bad{"NANG beyond 16 bits", 4, "nangval=99999"}}) {
+                         Bad{"NANG beyond 16 bits", 4, "nangval=99999"}, Bad{"an offset of letters", 1, "xoffset=abc"},
+                         Bad{"NANG 9.5", 4, "nangval=9.5"}, Bad{"NCHECK of letters", 5, "ncheck=abc"},
+                         Bad{"X scale 0", 0, "xscale=0"}, Bad{"Y scale -1", 2, "yscale=-1"},
+                         Bad{"Y offset -1", 3, "yoffset=-1"}, Bad{"X scale beyond 32 bits", 0, "xscale=1e39"}}) {
         std::string content = "[lumora]\n";
         for (std::size_t i = 0; i < std::size(good); ++i) content += (i == b.line ? std::string(b.text) : good[i]) + "\n";
         writeSettingsFile(content);

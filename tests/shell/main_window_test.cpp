@@ -35,7 +35,7 @@ TEST_F(ShellTest, StartUpBuildsTheWindowWithItsMenuScrollerAndEmptyReport) {
     const auto& attributes = scripted().attributes();
     EXPECT_EQ(attributes.caption, "* Lumora 4.2 *");
     EXPECT_EQ(attributes.position, (platform::Point{50, 50}));
-    EXPECT_EQ(attributes.size, (platform::Size{560, 400}));
+    EXPECT_EQ(attributes.size, (platform::Size{80 * 8 + 24, 400})) << "80 characters of the fixed-pitch font, 8 wide";
     EXPECT_EQ(attributes.menu, "LUMORA_1");
     EXPECT_EQ(attributes.icon, "LUMORA_1");
     EXPECT_TRUE(attributes.scrollBars);

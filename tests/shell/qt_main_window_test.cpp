@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QElapsedTimer>
+#include <QFontDatabase>
 #include <QTimer>
 #include <QApplication>
 #include <QImage>
@@ -83,7 +84,14 @@ TEST_F(QtMainWindowTest, ConstructsWithItsCaptionSizeAndWholeMenu) {
     QMainWindow* frame = mainFrame();
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(frame->isVisible());
-    EXPECT_EQ(frame->size(), QSize(560, 400));
+    EXPECT_EQ(frame->height(), 400);
+    // The view shows the widest report line (80 characters drawn) whole at start-up.
+    const QFontMetrics fixed(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    QScrollBar* vertical = nullptr;
+    for (auto* bar : frame->findChildren<QScrollBar*>())
+        if (bar->orientation() == Qt::Vertical) vertical = bar;
+    ASSERT_NE(vertical, nullptr);
+    EXPECT_GE(vertical->mapTo(frame, QPoint(0, 0)).x(), fixed.horizontalAdvance(QString(80, QChar('0'))));
     EXPECT_EQ(frame->pos(), QPoint(50, 50));
 
     QStringList bar;

@@ -8,6 +8,7 @@
 
 #include "platform/qt/qt_dialog_builder.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/qt_text.h"
 #include "qt_application.h"
 #include "resources/catalog.h"
 #include "resources/ids.h"
@@ -43,8 +44,8 @@ struct QtDialogTest : testing::Test {
 TEST_F(QtDialogTest, Case1HasItsControlsWithIdsLabelsAndDefaultButton) {
     test::whenModal<QDialog>([](QDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Data Entry for Single Mie-Size Case");
-        DialogUnits units = dialogUnitsOf(dialog.font());
         const DialogTemplate& resource = *findDialog(resources::catalog(), "CASE_1");
+        DialogUnits units = dialogUnitsFor(resource, dialog.font());
         EXPECT_EQ(dialog.size(), units.toPixels({0, 0, 165, 92}).size());
         for (ControlId id : {control::sizeParameter::x, control::sizeParameter::m, control::sizeParameter::k}) {
             auto* edit = dialog.findChild<QLineEdit*>(QString::number(id));
@@ -85,6 +86,52 @@ TEST_F(QtDialogTest, EnterPressesTheDefaultButtonAndEscapeCancels) {
     test::whenModal<QDialog>([](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
     EXPECT_EQ(ui.services().dialogs.run("CASE_1", {}, procedure).result, cancelId);
     EXPECT_EQ(procedure.commands, (std::vector<ControlId>{control::ok, control::cancel}));
+}
+
+// Selects field 102 on OK and stays open until Cancel.
+struct SelectingProcedure final : DialogProcedure {
+    void initialise(Dialog& dialog) override { dialog.setText(102, "1234567890123456"); }
+    void command(Dialog& dialog, ControlId id) override {
+        if (id == okId) dialog.selectField(102);
+        if (id == cancelId) dialog.end(id);
+    }
+};
+
+TEST_F(QtDialogTest, EditFieldsTakeNoMoreThanTheyAreReadWithAndCanBeSelected) {
+    test::whenModal<QDialog>([](QDialog& dialog) {
+        auto* x = dialog.findChild<QLineEdit*>("101");
+        auto* m = dialog.findChild<QLineEdit*>("102");
+        EXPECT_EQ(x->maxLength(), 14);
+        EXPECT_EQ(m->text(), "12345678901234") << "set by the procedure, cut to the limit";
+        x->clear();
+        QTest::keyClicks(x, "123456789012345");
+        EXPECT_EQ(x->text(), "12345678901234") << "the 15th character cannot be typed";
+        dialog.findChild<QPushButton*>("1")->click();
+        EXPECT_EQ(dialog.focusWidget(), m);
+        EXPECT_EQ(m->selectedText(), m->text());
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    SelectingProcedure selecting;
+    EXPECT_EQ(ui.services().dialogs.run("CASE_1", {}, selecting).result, cancelId);
+}
+
+// Every edit field shows the widest text it can take whole, and every dialog is wide enough for
+// its caption in the title bar's bold face.
+TEST_F(QtDialogTest, FieldsHoldTheirWidestTextAndDialogsTheirCaption) {
+    for (const DialogTemplate& resource : resources::catalog().dialogs) {
+        BuiltDialog built = buildDialog(resource, nullptr, resources::catalog());
+        QDialog& dialog = *built.widget;
+        const QFontMetrics metrics(dialog.font());
+        QFont bold = dialog.font();
+        bold.setBold(true);
+        EXPECT_GT(dialog.width(), QFontMetrics(bold).horizontalAdvance(toQt(resource.caption)) + 60) << resource.name;
+        for (auto* edit : dialog.findChildren<QLineEdit*>()) {
+            const QString widest = QString(edit->maxLength(), QChar('8'));
+            const int needed = metrics.horizontalAdvance(widest) + 2 * 2;
+            EXPECT_GE(edit->width(), needed) << resource.name << " " << edit->objectName().toStdString();
+            EXPECT_LE(edit->x() + edit->width(), dialog.width()) << resource.name;
+        }
+    }
 }
 
 TEST_F(QtDialogTest, CheckBoxesAndMissingResources) {
