@@ -1,6 +1,7 @@
 // Whole distribution runs through the Run command, headless (Qt's offscreen platform), on the real
 // libscatcal.so: time per run and per radius, the price of dispatching Qt's messages between
-// slices against not dispatching at all, and the longest interval between two message checks.
+// slices against not dispatching at all, the longest interval between two message checks, and
+// the price of showing the run's progress on the window's status line.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +21,7 @@
 #include "driver/run_command.h"
 #include "model/distribution_setup.h"
 #include "model/init_model_data.h"
+#include "model/number_text.h"
 #include "platform/qt/qt_platform.h"
 #include "resources/catalog.h"
 
@@ -66,6 +69,23 @@ public:
     void runEnded(GraphOffers) override {}
 };
 
+// What the main window does with the progress reports: a text and a bar on its status line.
+class StatusLineProgress final : public ProgressListener {
+public:
+    explicit StatusLineProgress(platform::Window& window) : window_(window) {}
+    void runProgress(const RunProgress& p) override {
+        ++reports;
+        const std::int64_t levelRadii = p.level > 0 ? std::int64_t{1} << (p.level - 1) : 2;
+        window_.showStatus({"Run: level " + integerText(p.level, 0) + " of at most " + integerText(p.levels, 0) + ", " +
+                                integerText(p.radiiDone, 0) + " radii done",
+                            p.radiiDone - levelRadii - 1, levelRadii});
+    }
+    int reports = 0;
+
+private:
+    platform::Window& window_;
+};
+
 class NoPaint final : public platform::WindowHandler {
 public:
     void command(platform::CommandId) override {}
@@ -75,8 +95,8 @@ public:
 // The program around the Run command: the Qt window system with a shown main window.
 struct Program {
     Program() : qt(resources::catalog()) {
-        platform::WindowAttributes attributes{"* Lumora 4.2 *", {50, 50}, {560, 400}, "LUMORA_1",
-                                              "LUMORA_1",       {},       true,       true};
+        platform::WindowAttributes attributes{
+            "* Lumora 4.2 *", {50, 50}, {560, 400}, "LUMORA_1", "LUMORA_1", {}, true, true, true};
         window = qt.services().windows.create(attributes, handler);
         window->show();
         initModelData(state.model, state.settings, state.print, state.angles,
@@ -98,12 +118,13 @@ struct Program {
         buildAngleGrid(state.angles, NANG);
     }
 
-    // One whole run; the view and the report start empty each time.
-    void run(platform::MessagePump& pump) {
+    // One whole run, with its progress told to `progress` when given; the view and the report
+    // start empty each time.
+    void run(platform::MessagePump& pump, ProgressListener* progress = nullptr) {
         lines.clear();
         file.bytes.clear();
         state.run.counters = {};
-        RunContext context{state, lines, file, dataChanged, viewPageLines, menus, *window, boxes, pump};
+        RunContext context{state, lines, file, dataChanged, viewPageLines, menus, *window, boxes, pump, progress};
         runCommand(context);
     }
 
@@ -133,7 +154,7 @@ void BM_FogRun(benchmark::State& state) {
         program->run(meter);
         longest = std::max(longest, meter.longestMs());
     }
-    const int radii = program->state.run.values.radiiUsed;
+    const auto radii = static_cast<double>(program->state.run.values.radiiUsed);
     state.counters["radii"] = radii;
     state.counters["per_radius"] = benchmark::Counter(static_cast<double>(state.iterations()) * radii,
                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -179,12 +200,12 @@ BENCHMARK(BM_WorstSlice)
     ->Args({400, 10000000000, 0})
     ->Unit(benchmark::kMillisecond);
 
-// Median time of `repeats` whole runs with the given pump.
-double medianRunMs(platform::MessagePump& pump, int repeats) {
+// Median time of `repeats` whole runs with the given pump and progress listener.
+double medianRunMs(platform::MessagePump& pump, int repeats, ProgressListener* progress = nullptr) {
     std::vector<double> times;
     for (int i = 0; i < repeats; ++i) {
         const Clock::time_point start = Clock::now();
-        program->run(pump);
+        program->run(pump, progress);
         times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
     std::sort(times.begin(), times.end());
@@ -209,10 +230,71 @@ void responsivenessSummary() {
             std::printf(
                 "  NHALV %d, delta %.0e: %4d radii, no pumping %8.2f ms, Qt pump %8.2f ms, extra %+5.1f %%, "
                 "%ld checks, longest interval %.3f ms\n",
-                nhalv, static_cast<double>(delta), program->state.run.values.radiiUsed, withoutMs / 3, withMs / 3,
-                100.0 * (withMs / withoutMs - 1.0), qtPump.calls(), qtPump.longestMs());
+                nhalv, static_cast<double>(delta), static_cast<int>(program->state.run.values.radiiUsed), withoutMs / 3,
+                withMs / 3, 100.0 * (withMs / withoutMs - 1.0), qtPump.calls(), qtPump.longestMs());
         }
     }
+}
+
+// Milliseconds of processor time of one whole run: on a shared machine the time other
+// programs take does not count.
+double runCpuMs(platform::MessagePump& pump, ProgressListener* progress) {
+    const std::clock_t start = std::clock();
+    program->run(pump, progress);
+    return 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The price of the progress display (NHALV 16, 65,537 radii: well over the half second before
+// the first report), with Qt's pump. Two figures: the whole runs with and without the status line,
+// alternating run by run (processor time; within the noise of a shared machine), and the cost of
+// its parts, each measured alone: one pass of the meter (its clock read at every 16th) and one
+// report (the status line drawn by the next dispatch), times how often a run has them.
+void progressSummary() {
+    constexpr int pairs = 15;
+    program->chooseFog(16, 1.0e-11f, 181);
+    platform::MessagePump& qtPump = program->qt.services().pump;
+    StatusLineProgress status(*program->window);
+    GapMeter counted(&qtPump);
+    runCpuMs(counted, nullptr);
+    const long passes = counted.calls();
+    std::vector<double> without, with;
+    for (int i = 0; i < pairs; ++i) {
+        without.push_back(runCpuMs(qtPump, nullptr));
+        with.push_back(runCpuMs(qtPump, &status));
+    }
+    const double withoutMs = median(without), withMs = median(with);
+    const double reportsPerRun = static_cast<double>(status.reports) / pairs;
+
+    constexpr int ticks = 10'000'000;
+    ProgressMeter meter(&status, ProgressClock::now);  // not due within the loop: no report
+    const Clock::time_point tickStart = Clock::now();
+    for (int i = 0; i < ticks; ++i) meter.tick();
+    const double tickNs = std::chrono::duration<double, std::nano>(Clock::now() - tickStart).count() / ticks;
+
+    constexpr int reports = 200;
+    RunProgress counts{.distribution = true, .level = 16, .levels = 16, .radiiDone = 40000};
+    const Clock::time_point reportStart = Clock::now();
+    for (int i = 0; i < reports; ++i) {
+        counts.radiiDone += 100;
+        status.runProgress(counts);
+        qtPump.dispatchWaiting();
+    }
+    const double reportMs = std::chrono::duration<double, std::milli>(Clock::now() - reportStart).count() / reports;
+    const double partsMs = passes * tickNs * 1e-6 + reportsPerRun * reportMs;
+
+    std::printf(
+        "\nPrice of the progress display (fog model, NHALV 16, %d radii, NANG 181, Qt pump):\n"
+        "  whole runs (processor time, medians of %d): without %.1f ms, with the status line %.1f ms, "
+        "extra %+.2f %%\n"
+        "  its parts: %ld passes x %.2f ns + %.1f reports x %.3f ms = %.2f ms, %.2f %% of the run\n",
+        static_cast<int>(program->state.run.values.radiiUsed), pairs, withoutMs, withMs,
+        100.0 * (withMs / withoutMs - 1.0), passes, tickNs, reportsPerRun, reportMs, partsMs,
+        100.0 * partsMs / withoutMs);
 }
 
 }  // namespace
@@ -228,5 +310,6 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     responsivenessSummary();
+    progressSummary();
     return 0;
 }

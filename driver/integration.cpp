@@ -129,16 +129,17 @@ IntegrationResult Integration::run(platform::MessageBoxes& boxes, platform::Wind
 
     IntegrationResult result;
     result.radiiUsed = 2;
-    int points = 1;
+    // Level j adds 2^(j-1) radii; NHALV may ask for more levels than a 32-bit count holds.
+    std::int64_t points = 1;
     float newV = 0.0f, newSE = 0.0f, newSS = 0.0f, newSB = 0.0f, newNS = 0.0f;
     for (int level = 1;; ++level) {
-        const int midpoints = points;
+        const std::int64_t midpoints = points;
         points *= 2;
         H = stored(0.5 * H);
         progress(level, result.radiiUsed);
         float VM = 0.0f, SEM = 0.0f, SSM = 0.0f, SBM = 0.0f, NM = 0.0f;
         AngleSums AM{}, BM{}, CM{};
-        for (int l = 1; l <= midpoints; ++l) {
+        for (std::int64_t l = 1; l <= midpoints; ++l) {
             if (control_.stopRequested) return abort();
             control_.pump.dispatchWaiting();
             const float rStored = stored(static_cast<double>(2 * l - 1) * H + in_.rMin);
@@ -200,8 +201,11 @@ IntegrationResult Integration::run(platform::MessageBoxes& boxes, platform::Wind
     c.abs = c.ext - c.sca;
     if (c.abs < 0.0f || c.abs < 1.0e-5 * c.ext) c.abs = 0.0f;
 
+    // A phase function is normalised per particle, with the mean scattering cross section of
+    // one particle: the number density scales the cross sections, not the angular distribution.
     const double wavelength = in_.wavelength;
-    const float F = stored(quotient(wavelength * wavelength, piSquared * c.sca * 4.0));
+    const float perParticleSca = stored(static_cast<double>(newSS) * s);
+    const float F = stored(quotient(wavelength * wavelength, piSquared * perParticleSca * 4.0));
     for (std::size_t j = 0; j < count_; ++j) {
         angles_.PFN[j] = stored(static_cast<double>(A[j]) * s * F);
         angles_.I1[j] = stored(static_cast<double>(B[j]) * s * F);

@@ -31,7 +31,7 @@ struct IntegrationInput {
 struct IntegrationResult {
     bool stopped = false;             // a STOP ended the integration: results and PFN are zero
     ScatteringResults crossSections;  // per particle times the number density, in cm^2 per cm^3
-    int radiiUsed = 0;                // 2^levels + 1; the lower end counts even when R-MIN = 0
+    std::int64_t radiiUsed = 0;       // 2^levels + 1; the lower end counts even when R-MIN = 0
     bool convergenceReached = false;
     std::int16_t warnedIerr = 0;  // the code the IERR warning named; 0 when none was shown
     float numberFactor = 0.0f;    // the N the results are scaled by; for the fog model the
@@ -49,8 +49,9 @@ struct IntegrationResult {
 // Results: with s = 1.0E-8 / NS (square micrometres to square centimetres, per particle) the
 // cross sections are SE s N, SS s N, SB s N and QEXT - QSCA (0 when below 1.0E-5 QEXT); the fog
 // model's N is W NS / V 1.0E6 (density 1 g/cm^3). PFN, I1, I2 become A, B, C times s and
-// lambda^2 / (4 pi^2 QSCA). One "IERR" warning follows, with the last Mie step's code, when any
-// step returned a positive code.
+// lambda^2 / (4 pi^2 SS s): normalised with the mean scattering cross section of one particle,
+// so that they do not depend on N. One "IERR" warning follows, with the last Mie step's code,
+// when any step returned a positive code.
 //
 // The stop request is tested after every Mie computation and before the pump at every interior
 // radius; when it is found the results and PFN(1..NANG) are zeroed, I1 and I2 keep what the last

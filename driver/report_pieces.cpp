@@ -48,6 +48,27 @@ std::vector<std::string> parameterLines(const ParamTable& table, int row) {
 
 }  // namespace
 
+std::string countText6(std::int64_t count) {
+    if (count <= 999999) return integerText(count, 6);
+    int exponent = 0;  // 10^exponent <= count
+    for (std::int64_t rest = count; rest >= 10; rest /= 10) ++exponent;
+    for (;;) {
+        const int decimals = exponent < 10 ? 2 : 1;
+        std::int64_t scale = 1;
+        for (int i = 0; i < exponent - decimals; ++i) scale *= 10;
+        std::int64_t mantissa = count / scale;
+        const std::int64_t dropped = count % scale;
+        if (dropped >= scale - dropped) ++mantissa;  // half up
+        // A carry past the first digit (9.995E9 is 10.00E9) takes the next exponent.
+        if (mantissa >= (decimals == 2 ? 1000 : 100)) {
+            ++exponent;
+            continue;
+        }
+        const std::string digits = integerText(mantissa, 0);
+        return digits.substr(0, 1) + "." + digits.substr(1) + "E" + integerText(exponent, 0);
+    }
+}
+
 void prepareRunTexts(RunValues& values) {
     values.wavelengthText = valueText10(values.wavelength);
     values.wavelengthFixed = fixedText(values.wavelength, 7, 2);
@@ -109,7 +130,7 @@ DistributionHeader distributionHeader(const DistributionHeaderInput& in) {
                      ".   ");
     common.push_back("Particle Number Density = " +
                      (fog ? valueText10(in.numberFactor) : text(table, row, field::numberDensity)) + " per cc.   ");
-    common.push_back("Number of radii used was " + integerText(in.radiiUsed, 6) + ".     ");
+    common.push_back("Number of radii used was " + countText6(in.radiiUsed) + ".     ");
     const std::vector<std::string> parameters = parameterLines(table, row);
 
     DistributionHeader header;

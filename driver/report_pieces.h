@@ -20,6 +20,11 @@ namespace lumora {
 // valueText10 and as fixed 7:2, M and K as valueText10.
 void prepareRunTexts(RunValues& values);
 
+// A count in the report's 6 characters: right-aligned decimal digits up to 999999; a larger
+// count, rounded half up, as d.ddEn up to 9.99E9 and as d.dEnn beyond ("1.05E6" for 1048577),
+// so that the report's layout holds whatever the count.
+std::string countText6(std::int64_t count);
+
 // ---- Report file ----
 
 // " " and 77 "=": precedes every run but the first; follows each size's angular table.
@@ -53,7 +58,7 @@ struct DistributionHeaderInput {
     int modelRow = 0;
     std::string_view modelName;
     const ParamTable& table;  // the row's texts: fields 1 to 5 and the model's own 9 to 11
-    int radiiUsed = 0;
+    std::int64_t radiiUsed = 0;
     bool convergenceReached = true;
     float numberFactor = 0.0f;   // the fog model's number density derived from its water content
     bool afterFirstRun = false;  // runCount > 1: the block starts with the form-feed line

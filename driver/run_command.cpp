@@ -51,7 +51,11 @@ private:
     std::int16_t& NANG() { return c_.state.settings.NANG; }
 
     void mie() { mieCycle(control_, v_.M, v_.K, v_.X, v_.results, c_.state.angles, NANG(), v_.IERR); }
+    // The IERR warning box at the first size of the run that has a positive code; later ones
+    // are counted for ierrSummary.
     void warnOnIerr();
+    // After the run: one box for the sizes after the first that had a positive code.
+    void ierrSummary();
     // After each computation of a single size: the phase-function flag and the scaling.
     void keepAngular();
 
@@ -69,7 +73,8 @@ private:
     void writeAngularTable();
     // After a row of a range or a distribution: its angular table and a separator, with angles.
     void writeAngularBlock();
-    void view(std::string_view text) { appendViewLine(c_.reportLines, counters_, text); }
+    // A new view line, which the view's scroll range takes in at once.
+    void view(std::string_view text);
     void headingLines();
     // A heading repeat when the view is full: blanks(78), then the heading again.
     void repeatHeading();
@@ -89,6 +94,8 @@ private:
     CycleControl control_;
     platform::WindowHandle owner_;
     GraphOffers graphOffers_;
+    int ierrSizes_ = 0;          // sizes of this run with a positive IERR
+    std::int16_t lastIerr_ = 0;  // the last of those codes
 };
 
 RunOutcome Run::execute() {
@@ -98,6 +105,16 @@ RunOutcome Run::execute() {
         return RunOutcome::noModel;
     }
     c_.listener.runStarted();
+    if (kind() == ModelKind::sizeParameterRange && c_.state.settings.crossSectionOption) {
+        // Asked before the run touches anything, so that a caller who keeps the view after the
+        // No (its Reset was cancelled) finds everything as it was.
+        if (c_.messageBoxes.show(optionConflictBox(owner_)) != Answer::Yes) {
+            c_.listener.runDeclined();
+            ended();
+            return RunOutcome::declined;
+        }
+        c_.state.settings.crossSectionOption = false;
+    }
     startTables(0, false);
 
     flags_.runInProgress = false;
@@ -157,16 +174,6 @@ std::optional<RunOutcome> Run::sizeParameterRange() {
     sizes_.sizeCount = roundToInt16(value(field::count));
     const float X0 = value(field::first);
     const float dX = value(field::step);
-    if (c_.state.settings.crossSectionOption) {
-        if (c_.messageBoxes.show(optionConflictBox(owner_)) != Answer::Yes) {
-            c_.listener.runDeclined();
-            flags_.runInProgress = false;
-            ended();
-            return RunOutcome::declined;
-        }
-        c_.state.settings.crossSectionOption = false;
-    }
-
     headingLines();
     sizes_.storedRows = 0;
     startTables(sizes_.sizeCount, false);
@@ -291,13 +298,11 @@ std::optional<RunOutcome> Run::distribution() {
 }
 
 RunOutcome Run::completed() {
+    ierrSummary();
     ++counters_.runCount;
     if (counters_.runCount > 1) view(viewEndSeparator());
     c_.dataChanged = true;
-    if (platform::Scroller* scroller = c_.mainWindow.scroller()) {
-        const int page = scroller->page().height;
-        if (counters_.lineCount > page) scroller->scrollTo(0, counters_.lineCount - page - 2);
-    }
+    if (platform::Scroller* scroller = c_.mainWindow.scroller()) scrollToLastLine(*scroller, counters_.lineCount);
     c_.mainWindow.invalidate(platform::Erase::Yes);
     c_.mainWindow.updateNow();
     ended();
@@ -307,6 +312,7 @@ RunOutcome Run::completed() {
 RunOutcome Run::stopPath() {
     flags_.runInProgress = false;
     flags_.stopRequested = false;
+    ierrSummary();
     ended();
     return RunOutcome::stopped;
 }
@@ -363,7 +369,16 @@ void Run::keepTableRow(float size, const ScatteringResults& q, std::int16_t IERR
 }
 
 void Run::warnOnIerr() {
-    if (v_.IERR > 0) c_.messageBoxes.show(ierrWarningBox(owner_, v_.IERR));
+    if (v_.IERR <= 0) return;
+    // IERR 1 and its kin are informational (the results are complete), and a box per size would
+    // hold STOP off for as many boxes as there are sizes.
+    if (ierrSizes_ == 0) c_.messageBoxes.show(ierrWarningBox(owner_, v_.IERR));
+    ++ierrSizes_;
+    lastIerr_ = v_.IERR;
+}
+
+void Run::ierrSummary() {
+    if (ierrSizes_ > 1) c_.messageBoxes.show(ierrSummaryBox(owner_, lastIerr_, ierrSizes_, meter_.counts().sizesDone));
 }
 
 void Run::keepAngular() {
@@ -387,6 +402,11 @@ void Run::writeAngularBlock() {
     if (NANG() <= 0) return;
     writeAngularTable();
     writer_.line(runSeparator());
+}
+
+void Run::view(std::string_view text) {
+    appendViewLine(c_.reportLines, counters_, text);
+    if (platform::Scroller* scroller = c_.mainWindow.scroller()) fitViewScroller(*scroller, counters_.lineCount);
 }
 
 void Run::headingLines() {

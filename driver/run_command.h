@@ -33,7 +33,8 @@ class RunListener {
 public:
     // Everything that could interfere with the calculation is to be held until runEnded.
     virtual void runStarted() = 0;
-    // The option conflict was answered No: the caller performs its Reset (701); runEnded follows.
+    // The option conflict was answered No before the run changed or wrote anything: the caller
+    // performs its Reset (701), which may ask to save first and be cancelled; runEnded follows.
     virtual void runDeclined() = 0;
     // The run is over and its report lines written; `graphs` says what its results can draw.
     virtual void runEnded(GraphOffers graphs) = 0;
@@ -67,7 +68,8 @@ enum class RunOutcome {
     noModel,           // no model chosen: the "Model ID Error" box and nothing else
     completed,         // the report holds the run; dataChanged is set
     stopped,           // STOP: what was written stays; no end separator, dataChanged unchanged
-    declined,          // the option conflict was answered No: Reset was performed, nothing computed
+    declined,          // the option conflict was answered No: nothing computed or written, and the
+                       // caller's Reset was asked for
     reportFileFailed,  // a write to the report file failed and the box naming the file and the
                        // reason was shown. The caller ends the program with exit status
                        // reportFileFailureExitStatus and must not delete the report file, which

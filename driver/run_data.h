@@ -26,12 +26,13 @@ struct RunFlags {
                                    // run starts and by Reset
 };
 
-// The counters that number and place the view lines. Reset and New zero all four.
+// The counters that number and place the view lines. Reset and New zero all four. The view
+// keeps every line of a session, so its line numbers count in 32 bits.
 struct RunCounters {
     std::int16_t runCount = 0;           // raised when a run starts and again when it completes
     std::int16_t linesSinceHeading = 0;  // rows since the view's column heading; 0 at every run start
-    std::int16_t lastLineNo = 0;         // line number of the last view line; continues across runs
-    std::int16_t lineCount = 0;          // view lines added since the last Reset
+    int lastLineNo = 0;                  // line number of the last view line; continues across runs
+    int lineCount = 0;                   // view lines added since the last Reset
 };
 
 // Extinction, scattering, absorption and backscatter, in the order of the report's columns: the
@@ -76,7 +77,7 @@ struct RunValues {
     ScatteringResults results;        // of the last computation: efficiencies, or cross sections (radii
                                       // with the cross-section option, distributions)
     std::int16_t IERR = 0;            // status of the last Mie computation (scatcal/miegxf.h)
-    int radiiUsed = 0;                // radii of the last distribution run
+    std::int64_t radiiUsed = 0;       // radii of the last distribution run
     bool convergenceReached = false;  // whether that integration met its tolerance
 
     // The texts of fields 6, 7 and 8 of the model row as the last run found them (graph labels).

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "driver/report_pieces.h"
 #include "model/number_text.h"
 
 namespace lumora {
@@ -32,18 +33,25 @@ MessageBoxRequest ierrWarningBox(platform::WindowHandle owner, std::int16_t IERR
     return box(owner, "Warning: IERR = " + integerText(IERR, 3) + " from Mie routine", "WARNING!");
 }
 
+MessageBoxRequest ierrSummaryBox(platform::WindowHandle owner, std::int16_t IERR, int sizes, int computed) {
+    return box(owner,
+               "Warning: IERR = " + integerText(IERR, 0) + " from Mie routine for " + integerText(sizes, 0) + " of " +
+                   integerText(computed, 0) + " sizes",
+               "WARNING!");
+}
+
 MessageBoxRequest convergenceWarningBox(platform::WindowHandle owner) {
     return box(owner, "CONVERGENCE NOT ACHIEVED", "W A R N I N G");
 }
 
-MessageBoxRequest distributionResultBox(platform::WindowHandle owner, const ScatteringResults& q, int radiiUsed,
-                                        std::string_view modelName) {
+MessageBoxRequest distributionResultBox(platform::WindowHandle owner, const ScatteringResults& q,
+                                        std::int64_t radiiUsed, std::string_view modelName) {
     std::string text = "Cross sections in square cm:\r\n\r\n";
     text += "C(ext) = " + valueText10(q.ext) + "\r\n";
     text += " C(sca) = " + valueText10(q.sca) + "\r\n";
     text += " C(abs) = " + valueText10(q.abs) + "\r\n";
     text += " C(bak) = " + valueText10(q.bak) + "\r\n\r\n";
-    text += integerText(radiiUsed, 6) + "  radii were used.";
+    text += countText6(radiiUsed) + "  radii were used.";
     return box(owner, std::move(text), std::string(modelName));
 }
 

@@ -9,7 +9,8 @@ ProgressMeter::ProgressMeter(ProgressListener* listener, Now now) : listener_(li
 }
 
 void ProgressMeter::tick() {
-    if (!listener_) return;
+    if (!listener_ || ++passes_ < clockEvery) return;
+    passes_ = 0;
     const ProgressClock::time_point now = now_();
     if (now < due_) return;
     counts_.elapsed = now - start_;

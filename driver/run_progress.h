@@ -3,7 +3,8 @@
 // How far a run has got, for whoever started it: the main window shows it at its foot, a
 // terminal program can print it. The run reports from inside its call cycle, the first time once
 // it has gone on for progressDelay and then at most every progressInterval, so a short run shows
-// nothing and a long one pays one clock reading per slice.
+// nothing. The clock is read at every clockEvery-th pass of the cycle only: a reading costs about
+// a fiftieth of a typical slice.
 
 #include <chrono>
 #include <cstdint>
@@ -15,6 +16,7 @@ using ProgressClock = std::chrono::steady_clock;
 
 inline constexpr ProgressClock::duration progressDelay = std::chrono::milliseconds(500);
 inline constexpr ProgressClock::duration progressInterval = std::chrono::milliseconds(100);
+inline constexpr int clockEvery = 16;
 
 // The counts of a run that is computing. Single sizes and ranges count sizes; a size
 // distribution counts refinement levels and radii.
@@ -48,7 +50,8 @@ public:
     ProgressMeter(ProgressListener* listener, Now now);
 
     RunProgress& counts() { return counts_; }
-    // Once per pass of the call cycle: reports the counts when a report is due.
+    // Once per pass of the call cycle: reads the clock at every clockEvery-th call and reports
+    // the counts when a report is due.
     void tick();
 
 private:
@@ -56,6 +59,7 @@ private:
     Now now_;
     ProgressClock::time_point start_{};
     ProgressClock::time_point due_{};
+    int passes_ = 0;
     RunProgress counts_;
 };
 

@@ -3,6 +3,7 @@
 // Every message box of the graphs, each text and caption in this one place. The refusals of the
 // print-setting dialogs and the settings file's boxes are the input side's (input/messages.h).
 
+#include <string>
 #include <string_view>
 
 #include "input/messages.h"
@@ -27,6 +28,18 @@ inline constexpr Message bitmapNotFound{"BitMap Not Found", "Error"};
 inline constexpr Message degenerateStretch{
     "The scale factors make the printed graph less than one dot wide or high.\nPlease enter larger scale factors.",
     "Cannot Print Graph"};
+
+// "Save Picture..." with a file name whose extension names no picture format.
+inline constexpr Message pictureFormat{
+    "A graph is saved as an SVG or a PNG picture:\nplease end the file name with .svg or .png.", "Picture Not Saved",
+    platform::MessageButtons::Ok, platform::MessageIcon::Exclamation};
+// A picture file that could not be written; the text names the file and the system's reason.
+inline constexpr Message pictureNotSaved{"", "Picture Not Saved", platform::MessageButtons::Ok,
+                                         platform::MessageIcon::Exclamation};
+inline std::string pictureNotSavedText(std::string_view file, std::string_view reason) {
+    return "The picture could not be saved as " + std::string(file) + ":\n" + std::string(reason) +
+           "\n\nPlease choose another name.";
+}
 
 // The questions before the print settings are written to the settings file.
 inline constexpr std::string_view saveScaleFactors = "Save new scale factors in LUMORA.INI?";

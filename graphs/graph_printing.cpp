@@ -5,28 +5,25 @@
 namespace lumora::graphs {
 namespace {
 
-platform::Rect printTarget(const platform::MemorySurface& picture, const PrintSettings& print) {
-    const platform::Size size = picture.size();
+platform::Rect printedPlace(platform::Size picture, const PrintSettings& print) {
     return {truncated(print.printOffsetX), truncated(print.printOffsetY),
-            truncated(size.width * static_cast<double>(print.printScaleX)),
-            truncated(size.height * static_cast<double>(print.printScaleY))};
+            truncated(picture.width * static_cast<double>(print.printScaleX)),
+            truncated(picture.height * static_cast<double>(print.printScaleY))};
 }
 
 }  // namespace
 
-bool printableStretch(const platform::MemorySurface& picture, const PrintSettings& print) {
-    const platform::Rect target = printTarget(picture, print);
+bool printableStretch(platform::Size picture, const PrintSettings& print) {
+    const platform::Rect target = printedPlace(picture, print);
     return target.width >= 1 && target.height >= 1;
 }
 
-void printPicture(const platform::MemorySurface& picture, const PrintSettings& print,
-                  const platform::Profiles& profiles, platform::Printers& printers) {
+void printGraph(const platform::PictureDrawing& draw, platform::Size picture, const PrintSettings& print,
+                const platform::Profiles& profiles, platform::Printers& printers) {
     const auto printer = platform::findPrinter(profiles, printers);
     if (!printer) return;
     printer->startDocument("HardCopy");
-    const platform::Size size = picture.size();
-    const platform::Rect target = printTarget(picture, print);
-    printer->stretchFrom(picture, {0, 0, size.width, size.height}, target);
+    printer->drawPicture(picture, printedPlace(picture, print), draw);
     printer->endPage();
     printer->endDocument();
 }

@@ -1,22 +1,24 @@
 #pragma once
 
-// Printing a graph window's picture on the printer the system profile names.
+// Printing a graph window's drawing on the printer the system profile names.
 
 #include "model/settings.h"
+#include "platform/geometry.h"
 #include "platform/printer.h"
 #include "platform/profile.h"
 #include "platform/surface.h"
 
 namespace lumora::graphs {
 
-// Whether the picture stretched by the scale factors covers at least one printer dot each way;
-// a degenerate stretch would print a blank page.
-bool printableStretch(const platform::MemorySurface& picture, const PrintSettings& print);
+// Whether the picture scaled by the scale factors covers at least one printer dot each way;
+// a degenerate one would print a blank page.
+bool printableStretch(platform::Size picture, const PrintSettings& print);
 
-// One page of a document "HardCopy": the whole picture stretched to trunc(width x printScaleX) by
-// trunc(height x printScaleY) printer dots with its left-top corner at (trunc(printOffsetX),
-// trunc(printOffsetY)). Without a usable printer nothing is printed and nothing is shown.
-void printPicture(const platform::MemorySurface& picture, const PrintSettings& print,
-                  const platform::Profiles& profiles, platform::Printers& printers);
+// One page of a document "HardCopy" that holds the graph drawn by `draw` for a window picture of
+// `picture` pixels, placed with its left-top corner at (trunc(printOffsetX), trunc(printOffsetY))
+// printer dots and trunc(width x printScaleX) by trunc(height x printScaleY) dots large. Without
+// a usable printer nothing is printed and nothing is shown.
+void printGraph(const platform::PictureDrawing& draw, platform::Size picture, const PrintSettings& print,
+                const platform::Profiles& profiles, platform::Printers& printers);
 
 }  // namespace lumora::graphs

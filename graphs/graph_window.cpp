@@ -2,7 +2,9 @@
 
 #include "graphs/graph_messages.h"
 #include "graphs/graph_printing.h"
+#include "graphs/picture_saving.h"
 #include "input/data_entry_dialog.h"
+#include "platform/menu.h"
 #include "resources/ids.h"
 
 namespace lumora::graphs {
@@ -14,13 +16,13 @@ constexpr std::string_view menuName = "GRAPH";
 
 }  // namespace
 
-GraphWindow::GraphWindow(const GraphsContext& context, const GraphKind& kind, GraphPicture& picture, bool& graphOpen)
-    : context_(context), graphOpen_(graphOpen), kind_(kind), picture_(picture) {}
+GraphWindow::GraphWindow(const GraphsContext& context, const GraphKind& kind, GraphPicture& picture)
+    : context_(context), kind_(kind), picture_(picture) {}
 
 // The window goes first, while its handler is still whole.
 GraphWindow::~GraphWindow() { window_.reset(); }
 
-void GraphWindow::open() {
+void GraphWindow::open(bool commandsHeld) {
     platform::WindowAttributes attributes;
     attributes.caption = kind_.caption;
     attributes.position = windowPosition;
@@ -29,6 +31,7 @@ void GraphWindow::open() {
     attributes.parent = context_.mainWindow;
     attributes.resizable = false;
     window_ = context_.services.windows.create(attributes, *this);
+    holdCommands(commandsHeld);
     window_->show();
 }
 
@@ -36,6 +39,25 @@ bool GraphWindow::exists() const { return window_ && window_->exists(); }
 
 void GraphWindow::close() {
     if (exists()) window_->destroy();
+}
+
+// What a paint has to tell the user waits until the new picture is on the screen: a box shown
+// from inside the paint would stand over the picture the window showed before.
+void GraphWindow::showAgain() {
+    if (!exists()) return;
+    window_->show();
+    window_->invalidate(platform::Erase::Yes);
+    commandPaint_ = true;
+    window_->updateNow();
+    commandPaint_ = false;
+    if (exists()) afterPaint();
+}
+
+void GraphWindow::holdCommands(bool held) {
+    platform::Menu* menu = exists() ? window_->menu() : nullptr;
+    if (!menu) return;
+    menu->enableTopLevel(resources::position::graphPrint, !held);
+    menu->redraw();
 }
 
 platform::WindowHandle GraphWindow::handle() const { return window_ ? window_->handle() : platform::WindowHandle{}; }
@@ -46,14 +68,17 @@ void GraphWindow::command(platform::CommandId id) {
         case command::printScaleFactors: runSettingDialog(PrintSettingPair::scaleFactors, kind_.scaleFactors); break;
         case command::printOffsets: runSettingDialog(PrintSettingPair::offsets, kind_.offsets); break;
         case command::printBegin: beginPrint(); break;
+        case command::savePicture: savePicture(); break;
         case command::infoScaling: showInformation("SCALHLP"); break;
         case command::infoOffsets: showInformation("POSHLP"); break;
         default: break;
     }
 }
 
-// The screen is copied into the picture, the graph drawn over it, and the part to update copied
-// back. The picture is made once per window kind, as large as the client area.
+// Every paint draws the whole graph anew on a white picture, so nothing of an earlier drawing
+// (another quantity's curves, a refused graph) and nothing of the screen survives in it; then the
+// part to update is copied to the screen. The picture is made once per window kind, as large as
+// the client area.
 void GraphWindow::paint(platform::Surface& surface, platform::Rect update) {
     if (!exists()) return;
     const platform::Size client = window_->clientSize();
@@ -62,20 +87,18 @@ void GraphWindow::paint(platform::Surface& surface, platform::Rect update) {
         picture_.surface = surface.createMemorySurface(client);
         picture_.made = true;
     }
-    platform::MemorySurface* picture = picture_.surface.get();
-    const platform::Size size = picture->size();
-    picture->copyFrom(surface, {0, 0, size.width, size.height}, {0, 0});
-    drawGraph(*picture);
-    // A message box shown by the drawing lets the user close the window, and the picture with it.
-    if (!exists() || picture_.surface.get() != picture) return;
-    surface.copyFrom(*picture, area, {area.left, area.top});
-    graphOpen_ = true;
+    platform::MemorySurface& picture = *picture_.surface;
+    picture.clear();
+    drawGraph(picture);
+    surface.copyFrom(picture, area, {area.left, area.top});
+    painted_ = true;
+    if (!commandPaint_) afterPaint();
 }
 
 void GraphWindow::destroyed() {
     picture_.made = false;
     picture_.surface.reset();
-    graphOpen_ = false;
+    painted_ = false;
 }
 
 void GraphWindow::runSettingDialog(PrintSettingPair pair, const PrintSettingForm& form) {
@@ -86,16 +109,26 @@ void GraphWindow::runSettingDialog(PrintSettingPair pair, const PrintSettingForm
     if (outcome.status == platform::DialogStatus::Ended && exists()) window_->invalidate(platform::Erase::Yes);
 }
 
+// The printer gets the window's drawing itself, placed by the print settings, at its own
+// resolution.
 void GraphWindow::beginPrint() {
     if (!picture_.surface) {
         MessageOwner(context_.services.messageBoxes, handle()).show(messages::bitmapNotFound);
         return;
     }
-    if (!printableStretch(*picture_.surface, context_.print)) {
+    if (!printableStretch(picture_.surface->size(), context_.print)) {
         MessageOwner(context_.services.messageBoxes, handle()).show(messages::degenerateStretch);
         return;
     }
-    printPicture(*picture_.surface, context_.print, context_.services.profiles, context_.services.printers);
+    printGraph([this](platform::Surface& printed) { drawGraph(printed); }, picture_.surface->size(), context_.print,
+               context_.services.profiles, context_.services.printers);
+}
+
+void GraphWindow::savePicture() {
+    if (!exists()) return;
+    savePictureFile(
+        [this](platform::Surface& saved) { drawGraph(saved); }, window_->clientSize(),
+        {context_.services.fileDialogs, context_.services.messageBoxes, context_.services.pictureFiles, handle()});
 }
 
 void GraphWindow::showInformation(std::string_view dialog) {

@@ -14,26 +14,30 @@ constexpr GraphKind phaseGraphKind{
 
 }  // namespace
 
-SizeGraphWindow::SizeGraphWindow(const GraphsContext& context, GraphPicture& picture, SizeGraphChoice& choice,
-                                 bool& graphOpen)
-    : GraphWindow(context, sizeGraphKind, picture, graphOpen), choice_(choice) {}
+SizeGraphWindow::SizeGraphWindow(const GraphsContext& context, GraphPicture& picture, SizeGraphChoice& choice)
+    : GraphWindow(context, sizeGraphKind, picture), choice_(choice) {}
 
-void SizeGraphWindow::drawGraph(platform::Surface& picture) {
+void SizeGraphWindow::drawGraph(platform::Surface& surface) {
     const GraphsContext& c = context();
     const SizeGraphInput input{
         c.run.sizeResults, c.settings.crossSectionOption, c.model.selection.modelKind, c.run.values, choice_.quantity,
         c.lineHeight};
-    if (drawSizeGraph(picture, input) != SizeGraphOutcome::minimumNotPositive || choice_.refusalShown) return;
-    choice_.refusalShown = true;  // before the box: the repaints it causes do not show it again
-    MessageOwner(c.services.messageBoxes, handle()).show(messages::minimumNotPositive);
+    lastOutcome_ = drawSizeGraph(surface, input);
 }
 
-PhaseGraphWindow::PhaseGraphWindow(const GraphsContext& context, GraphPicture& picture, bool& graphOpen)
-    : GraphWindow(context, phaseGraphKind, picture, graphOpen) {}
+// The refusal comes once the blank picture is on the screen, so no earlier graph shows behind it.
+void SizeGraphWindow::afterPaint() {
+    if (lastOutcome_ != SizeGraphOutcome::minimumNotPositive || choice_.refusalShown) return;
+    choice_.refusalShown = true;  // before the box: the repaints it causes do not show it again
+    MessageOwner(context().services.messageBoxes, handle()).show(messages::minimumNotPositive);
+}
 
-void PhaseGraphWindow::drawGraph(platform::Surface& picture) {
+PhaseGraphWindow::PhaseGraphWindow(const GraphsContext& context, GraphPicture& picture)
+    : GraphWindow(context, phaseGraphKind, picture) {}
+
+void PhaseGraphWindow::drawGraph(platform::Surface& surface) {
     const GraphsContext& c = context();
-    drawPhaseGraph(picture, {c.settings.NANG, c.angles, c.model.selection.modelKind, c.run.values, c.lineHeight});
+    drawPhaseGraph(surface, {c.settings.NANG, c.angles, c.model.selection.modelKind, c.run.values, c.lineHeight});
 }
 
 }  // namespace lumora::graphs

@@ -17,21 +17,23 @@ struct SizeGraphChoice {
 // a message once per choice of quantity, not on every repaint (the box itself causes some).
 class SizeGraphWindow final : public GraphWindow {
 public:
-    SizeGraphWindow(const GraphsContext& context, GraphPicture& picture, SizeGraphChoice& choice, bool& graphOpen);
+    SizeGraphWindow(const GraphsContext& context, GraphPicture& picture, SizeGraphChoice& choice);
 
 private:
-    void drawGraph(platform::Surface& picture) override;
+    void drawGraph(platform::Surface& surface) override;
+    void afterPaint() override;
 
     SizeGraphChoice& choice_;
+    SizeGraphOutcome lastOutcome_ = SizeGraphOutcome::drawn;
 };
 
 // Caption "Lumora Graphs".
 class PhaseGraphWindow final : public GraphWindow {
 public:
-    PhaseGraphWindow(const GraphsContext& context, GraphPicture& picture, bool& graphOpen);
+    PhaseGraphWindow(const GraphsContext& context, GraphPicture& picture);
 
 private:
-    void drawGraph(platform::Surface& picture) override;
+    void drawGraph(platform::Surface& surface) override;
 };
 
 }  // namespace lumora::graphs

@@ -1,7 +1,5 @@
 #include "graphs/graphs.h"
 
-#include <vector>
-
 #include "graphs/graph_messages.h"
 #include "graphs/graph_windows.h"
 #include "graphs/phase_graph.h"
@@ -13,14 +11,17 @@ using graphs::GraphQuantity;
 
 struct Graphs::State {
     explicit State(const GraphsContext& c) : context(c) {}
-    // As if the user closed each window: the pictures go and graphOpen is cleared.
+    // As if the user closed each window: the pictures go with them.
     ~State() {
-        for (const auto& window : windows) window->close();
+        if (sizeWindow) sizeWindow->close();
+        if (phaseWindow) phaseWindow->close();
     }
 
     void showSizeGraph(GraphQuantity quantity);
     void showPhaseGraph();
-    void open(std::unique_ptr<graphs::GraphWindow> window);
+    // Shows the kind's open window again, or opens a new one made by `make`.
+    template <typename Make>
+    void show(std::unique_ptr<graphs::GraphWindow>& window, Make make);
     void show(const Message& message) const {
         MessageOwner(context.services.messageBoxes, context.mainWindow).show(message);
     }
@@ -29,22 +30,23 @@ struct Graphs::State {
     graphs::GraphPicture sizePicture;
     graphs::GraphPicture phasePicture;
     graphs::SizeGraphChoice sizeChoice;
-    // A graph window has painted its picture: set by its first paint, cleared when a graph window
-    // closes and by Reset; while set, the Graph menu's commands open no further window.
-    bool graphOpen = false;
-    std::vector<std::unique_ptr<graphs::GraphWindow>> windows;  // last: they go first
+    bool commandsHeld = false;  // a run is under way
+    // One window of each kind at most; last: they go first.
+    std::unique_ptr<graphs::GraphWindow> sizeWindow;
+    std::unique_ptr<graphs::GraphWindow> phaseWindow;
 };
 
 Graphs::Graphs(const GraphsContext& context) : state_(std::make_unique<State>(context)) {}
 
 Graphs::~Graphs() = default;
 
-bool Graphs::graphOpen() const { return state_->graphOpen; }
+bool Graphs::graphOpen() const {
+    const auto painted = [](const auto& window) { return window && window->exists() && window->painted(); };
+    return painted(state_->sizeWindow) || painted(state_->phaseWindow);
+}
 
 void Graphs::command(platform::CommandId id) {
     namespace command = resources::command;
-    // Windows the user closed are done with: none of their calls is under way at a menu command.
-    std::erase_if(state_->windows, [](const auto& window) { return !window->exists(); });
     switch (id) {
         case command::graphExtinction: state_->showSizeGraph(GraphQuantity::extinction); break;
         case command::graphScattering: state_->showSizeGraph(GraphQuantity::scattering); break;
@@ -58,10 +60,17 @@ void Graphs::command(platform::CommandId id) {
 
 void Graphs::reset() {
     RunFlags& flags = state_->context.run.flags;
-    state_->graphOpen = false;
     flags.sizeGraphReady = false;
     flags.phaseGraphReady = false;
     state_->sizePicture.made = false;
+    for (const auto* window : {&state_->sizeWindow, &state_->phaseWindow})
+        if (*window) (*window)->forgetPainted();
+}
+
+void Graphs::holdCommands(bool held) {
+    state_->commandsHeld = held;
+    for (const auto* window : {&state_->sizeWindow, &state_->phaseWindow})
+        if (*window) (*window)->holdCommands(held);
 }
 
 // A stopped range run can leave sizeGraphReady set with a single row: no size axis to draw.
@@ -72,24 +81,26 @@ void Graphs::State::showSizeGraph(GraphQuantity quantity) {
         return;
     }
     sizeChoice = {quantity, false};
-    if (!graphOpen) open(std::make_unique<graphs::SizeGraphWindow>(context, sizePicture, sizeChoice, graphOpen));
+    show(sizeWindow, [this] { return std::make_unique<graphs::SizeGraphWindow>(context, sizePicture, sizeChoice); });
 }
 
 void Graphs::State::showPhaseGraph() {
-    if (graphOpen) return;
     if (!graphs::phaseGraphDrawable(context.settings.NANG, context.angles)) {
         show(graphs::messages::noIntensities);
         return;
     }
-    open(std::make_unique<graphs::PhaseGraphWindow>(context, phasePicture, graphOpen));
+    show(phaseWindow, [this] { return std::make_unique<graphs::PhaseGraphWindow>(context, phasePicture); });
 }
 
-// graphOpen is set at once, not only at the first paint, so that a second command that comes
-// before that paint opens no second window.
-void Graphs::State::open(std::unique_ptr<graphs::GraphWindow> window) {
-    window->open();
-    graphOpen = true;
-    windows.push_back(std::move(window));
+// A window the user closed is done with: none of its calls is under way at a menu command.
+template <typename Make>
+void Graphs::State::show(std::unique_ptr<graphs::GraphWindow>& window, Make make) {
+    if (window && window->exists()) {
+        window->showAgain();
+        return;
+    }
+    window = make();
+    window->open(commandsHeld);
 }
 
 }  // namespace lumora

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "graphs/plot.h"
 #include "model/number_text.h"
@@ -42,8 +44,9 @@ constexpr double scanSmallest = 1e37;
 int angleCount(std::int16_t NANG) { return std::clamp<int>(NANG, 0, maxAngles); }
 
 void drawLegend(platform::Surface& surface) {
-    surface.textOut({10, 16}, "Intensities:");
-    for (std::size_t k = 0; k < pens.size(); ++k) drawLegendEntry(surface, pens[k], legendX[k], legendTexts[k]);
+    Legend legend;
+    legend.label(surface, 10, "Intensities:");
+    for (std::size_t k = 0; k < pens.size(); ++k) legend.entry(surface, pens[k], legendX[k], legendTexts[k]);
     surface.selectPen(pens[0]);
 }
 
@@ -55,15 +58,21 @@ void drawAngleTicks(platform::Surface& surface) {
     }
 }
 
-void drawAnnotations(platform::Surface& surface, const PhaseGraphInput& input) {
-    const int lineHeight = input.lineHeight;
-    const int sizeLineY = plotTop + lineHeight;
-    if (input.modelKind == ModelKind::oneSizeParameter || input.modelKind == ModelKind::sizeParameterRange)
-        drawAnnotation(surface, sizeLineY, annotation("X = ", valueText10(input.values.X), 13));
-    if (input.modelKind == ModelKind::radii)
-        drawAnnotation(surface, sizeLineY, annotation("R = ", valueText10(input.values.R), 13));
-    drawIndexAnnotations(surface, input.values, plotTop + 2 * lineHeight, lineHeight,
-                         input.modelKind == ModelKind::radii);
+// The size line (X or R) stands one line below the top, the index lines from two lines below;
+// a size distribution has no size line.
+void drawPhaseAnnotations(platform::Surface& surface, const PhaseGraphInput& input) {
+    std::vector<std::string> lines;
+    int firstLine = 2;
+    if (input.modelKind == ModelKind::oneSizeParameter || input.modelKind == ModelKind::sizeParameterRange) {
+        lines.push_back(annotation("X = ", valueText10(input.values.X), 13));
+        firstLine = 1;
+    }
+    if (input.modelKind == ModelKind::radii) {
+        lines.push_back(annotation("R = ", valueText10(input.values.R), 13));
+        firstLine = 1;
+    }
+    addIndexAnnotations(lines, input.values, input.modelKind == ModelKind::radii);
+    drawAnnotations(surface, lines, plotTop + firstLine * input.lineHeight, input.lineHeight);
 }
 
 }  // namespace
@@ -99,7 +108,6 @@ void drawPhaseGraph(platform::Surface& surface, const PhaseGraphInput& input) {
     drawFrame(surface);
     drawDecadeTicks(surface, axis);
     drawAngleTicks(surface);
-    drawAnnotations(surface, input);
 
     // The grid starts at 0 degrees, so the first angle's own position and the scale's agree.
     const auto angleX = [&](int j) {
@@ -111,6 +119,9 @@ void drawPhaseGraph(platform::Surface& surface, const PhaseGraphInput& input) {
         Trace trace;
         for (int j = 0; j < n; ++j) trace.to(surface, {angleX(j), decadeY(axis, (angles.*series[k])[j])});
     }
+    surface.selectPen(pens[0]);
+    // Over the curves, on white, so that they stay readable where a curve passes.
+    drawPhaseAnnotations(surface, input);
 }
 
 }  // namespace lumora::graphs

@@ -1,5 +1,6 @@
 #include "graphs/plot.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/number_text.h"
@@ -15,8 +16,13 @@ constexpr int valueLabelRaise = 8;
 constexpr int legendY = 16;
 constexpr int legendLineY = 25;
 constexpr int legendLineStart = 25;  // from the legend text's left edge
-constexpr int legendLineEnd = 60;
+constexpr int legendLineLength = 35;
+constexpr int legendGap = 4;       // between a legend text's last ink and what follows it
+constexpr int frameClearance = 3;  // between the annotations and the frame
 constexpr int decadeLabelWidth = 8;
+
+// A text without its trailing blanks: what shows of it.
+std::string_view inkOf(std::string_view text) { return text.substr(0, text.find_last_not_of(' ') + 1); }
 
 }  // namespace
 
@@ -87,10 +93,21 @@ void drawHorizontalTick(platform::Surface& surface, int x) {
     drawLine(surface, {x, plotBottom - horizontalTickHalf}, {x, plotBottom + horizontalTickHalf});
 }
 
-void drawLegendEntry(platform::Surface& surface, const platform::Pen& pen, int x, std::string_view text) {
+int Legend::place(int left) const { return std::max(left, next_); }
+
+void Legend::label(platform::Surface& surface, int left, std::string_view text) {
+    const int x = place(left);
+    surface.textOut({x, legendY}, text);
+    next_ = x + surface.textWidth(inkOf(text)) + legendGap;
+}
+
+void Legend::entry(platform::Surface& surface, const platform::Pen& pen, int left, std::string_view text) {
+    const int x = place(left);
     surface.selectPen(pen);
     surface.textOut({x, legendY}, text);
-    drawLine(surface, {x + legendLineStart, legendLineY}, {x + legendLineEnd, legendLineY});
+    const int lineStart = std::max(x + legendLineStart, x + surface.textWidth(inkOf(text)) + legendGap);
+    drawLine(surface, {lineStart, legendLineY}, {lineStart + legendLineLength, legendLineY});
+    next_ = lineStart + legendLineLength + legendGap;
 }
 
 std::string annotation(std::string_view label, std::string_view storedText, std::size_t length) {
@@ -99,19 +116,54 @@ std::string annotation(std::string_view label, std::string_view storedText, std:
     return line.substr(0, length);
 }
 
-void drawAnnotation(platform::Surface& surface, int y, std::string_view text) {
-    surface.textOut({annotationX, y}, text);
+void drawAnnotations(platform::Surface& surface, const std::vector<std::string>& lines, int firstY, int lineHeight) {
+    int widest = 0;
+    for (const std::string& line : lines) widest = std::max(widest, surface.textWidth(line));
+    const int x = std::min(annotationX, plotRight - frameClearance - widest);
+    const int count = static_cast<int>(lines.size());
+    const int y = std::min(firstY, plotBottom - frameClearance - count * lineHeight);
+    for (int i = 0; i < count; ++i) surface.textOut({x, y + i * lineHeight}, lines[i]);
 }
 
-void drawIndexAnnotations(platform::Surface& surface, const RunValues& values, int firstY, int lineHeight,
-                          bool wavelength) {
-    drawAnnotation(surface, firstY, annotation("M = ", values.mField, 13));
-    drawAnnotation(surface, firstY + lineHeight, annotation("K =  ", values.kField, 14));
-    if (wavelength) drawAnnotation(surface, firstY + 2 * lineHeight, annotation("Wav = ", values.wavelengthField, 15));
+void addIndexAnnotations(std::vector<std::string>& lines, const RunValues& values, bool wavelength) {
+    lines.push_back(annotation("M = ", values.mField, 13));
+    lines.push_back(annotation("K =  ", values.kField, 14));
+    if (wavelength) lines.push_back(annotation("Wav = ", values.wavelengthField, 15));
+}
+
+// Liang and Barsky (1984): the segment is from + t (to - from) for t in [0, 1]; each side of the
+// frame narrows the range of t that lies within it.
+std::optional<std::pair<platform::Point, platform::Point>> insideFrame(platform::Point from, platform::Point to) {
+    const double dx = to.x - from.x;
+    const double dy = to.y - from.y;
+    double enter = 0.0;
+    double leave = 1.0;
+    const auto narrow = [&](double towards, double room) {
+        if (towards == 0.0) return room >= 0.0;
+        const double t = room / towards;
+        if (towards < 0.0) {
+            if (t > leave) return false;
+            enter = std::max(enter, t);
+        } else {
+            if (t < enter) return false;
+            leave = std::min(leave, t);
+        }
+        return true;
+    };
+    if (!narrow(-dx, from.x - plotLeft) || !narrow(dx, plotRight - from.x) || !narrow(-dy, from.y - plotTop) ||
+        !narrow(dy, plotBottom - from.y))
+        return std::nullopt;
+    const auto at = [&](double t) {
+        return platform::Point{from.x + static_cast<int>(std::lround(t * dx)),
+                               from.y + static_cast<int>(std::lround(t * dy))};
+    };
+    return std::pair{enter == 0.0 ? from : at(enter), leave == 1.0 ? to : at(leave)};
 }
 
 void Trace::to(platform::Surface& surface, platform::Point point, bool drawn) {
-    if (drawn) drawLine(surface, last_.value_or(point), point);
+    if (drawn)
+        if (const auto inside = insideFrame(last_.value_or(point), point))
+            drawLine(surface, inside->first, inside->second);
     last_ = point;
 }
 

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "driver/run_data.h"
 #include "platform/surface.h"
@@ -72,21 +74,35 @@ void drawDecadeTicks(platform::Surface& surface, const DecadeAxis& axis);
 // A tick across the bottom edge at `x`.
 void drawHorizontalTick(platform::Surface& surface, int x);
 
-// Selects `pen`, writes `text` at (x, 16) and draws a sample line of the pen from (x + 25, 25)
-// to (x + 60, 25).
-void drawLegendEntry(platform::Surface& surface, const platform::Pen& pen, int x, std::string_view text);
+// The legend line above the plot: its entries from left to right, each at its own place or, when
+// the texts before it reach further in the surface's font, just after them.
+class Legend {
+public:
+    // Writes `text` at (left, 16) and starts the next entry no further left than its end.
+    void label(platform::Surface& surface, int left, std::string_view text);
+    // Selects `pen`, writes `text` at (left, 16) and draws a sample line of the pen 35 pixels
+    // long at y 25, from left + 25 or from just after the text.
+    void entry(platform::Surface& surface, const platform::Pen& pen, int left, std::string_view text);
+
+private:
+    int place(int left) const;
+    int next_ = 0;  // the first x the next entry may use
+};
 
 // `label` followed by a stored parameter text from its second character on (the first is the
 // sign position, a blank for the positive M, K and wavelength), the whole cut to `length`.
 std::string annotation(std::string_view label, std::string_view storedText, std::size_t length);
-void drawAnnotation(platform::Surface& surface, int y, std::string_view text);
-// The run's refractive index, "M = " (13 characters) at `firstY` and "K =  " (14) one line
-// below, and with `wavelength` "Wav = " (15) one more line below.
-void drawIndexAnnotations(platform::Surface& surface, const RunValues& values, int firstY, int lineHeight,
-                          bool wavelength);
+// Lines of text, one below the other from `firstY`, left aligned at annotationX, or further left
+// when the longest would otherwise come within 3 pixels of the frame's right side; and, when the
+// last would come that close to the bottom line, all of them higher.
+void drawAnnotations(platform::Surface& surface, const std::vector<std::string>& lines, int firstY, int lineHeight);
+// The run's refractive index, "M = " (13 characters) and "K =  " (14) one line below, and with
+// `wavelength` "Wav = " (15) one more line below, added to `lines`.
+void addIndexAnnotations(std::vector<std::string>& lines, const RunValues& values, bool wavelength);
 
 // One curve, drawn point by point: each point is joined to the one before it; the first point is
-// joined to itself, which marks a dot.
+// joined to itself, which marks a dot. Every segment is cut at the plot frame: what lies outside
+// the frame is not drawn.
 class Trace {
 public:
     // Moves the curve on to `point`; the segment there is drawn with the selected pen unless
@@ -96,5 +112,9 @@ public:
 private:
     std::optional<platform::Point> last_;
 };
+
+// The part of the segment from `from` to `to` that lies within the plot frame (its lines
+// included), or nothing when none does.
+std::optional<std::pair<platform::Point, platform::Point>> insideFrame(platform::Point from, platform::Point to);
 
 }  // namespace lumora::graphs

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "graphs/plot.h"
 #include "model/number_text.h"
@@ -31,7 +33,7 @@ constexpr std::array<int, 4> legendX{50, 130, 210, 290};
 constexpr std::array<std::string_view, 5> efficiencyLabels{"Q(ext)", "Q(sca)", "Q(abs)", "Q(bak)", "Q's:  "};
 constexpr std::array<std::string_view, 5> crossSectionLabels{"C(ext)", "C(sca)", "C(abs)", "C(bak)", "C(all)"};
 constexpr Point quantityLabelAt{54, 16};
-constexpr Point allFourLabelAt{15, 16};
+constexpr int allFourLabelX = 15;  // on the legend's line
 
 // Efficiencies: 0 to 5 in 5 intervals.
 constexpr double efficiencyMax = 5.0;
@@ -45,6 +47,10 @@ constexpr int sizeIntervalWidth = plotWidth / sizeIntervals;
 constexpr int sizeLabelShift = 16;
 // The cross sections' annotation stands lower, below the curves' usual top.
 constexpr int crossSectionAnnotationLines = 14;
+// Efficiencies above the axis are cut at the top line; this note, inside the frame's top-left
+// corner, says so.
+constexpr std::string_view clippedNote = "values above 5 clipped";
+constexpr Point clippedNoteAt{plotLeft + 4, plotTop + 2};
 
 constexpr double scanLargest = 0.0;
 constexpr double scanSmallest = 1e37;
@@ -102,11 +108,14 @@ std::optional<DecadeAxis> crossSectionDecades(const SizeGraphInput& input, int r
 
 void drawLabels(platform::Surface& surface, const SizeGraphInput& input) {
     const auto& labels = input.crossSections ? crossSectionLabels : efficiencyLabels;
-    const bool allFour = input.quantity == GraphQuantity::allFour;
-    surface.textOut(allFour ? allFourLabelAt : quantityLabelAt, labels[indexOf(input.quantity)]);
-    if (allFour) {
-        for (std::size_t k = 0; k < pens.size(); ++k) drawLegendEntry(surface, pens[k], legendX[k], legendTexts[k]);
+    const std::string_view label = labels[indexOf(input.quantity)];
+    if (input.quantity == GraphQuantity::allFour) {
+        Legend legend;
+        legend.label(surface, allFourLabelX, label);
+        for (std::size_t k = 0; k < pens.size(); ++k) legend.entry(surface, pens[k], legendX[k], legendTexts[k]);
         surface.selectPen(pens[0]);
+    } else {
+        surface.textOut(quantityLabelAt, label);
     }
     surface.textOut({axisCaptionX, plotBottom + 2 * input.lineHeight},
                     input.modelKind == ModelKind::radii ? "Radius (your units)" : "Size parameter (X)");
@@ -119,6 +128,16 @@ void drawSizeTicks(platform::Surface& surface, double first, double last, int li
         surface.textOut({x - sizeLabelShift, plotBottom + lineHeight},
                         fixedText(first + i * (last - first) / sizeIntervals, 5, 1));
     }
+}
+
+// Whether an efficiency of the quantities drawn lies above the axis.
+bool efficiencyAboveAxis(const SizeGraphInput& input, int rows) {
+    for (int i = 1; i <= rows; ++i)
+        for (GraphQuantity quantity : series)
+            if ((input.quantity == GraphQuantity::allFour || input.quantity == quantity) &&
+                valueOf(input.sizeResults.rows[i], quantity) > efficiencyMax)
+                return true;
+    return false;
 }
 
 // One quantity's curve over the rows. In all-four mode an absorption of 0 (a sphere that does not
@@ -159,8 +178,6 @@ SizeGraphOutcome drawSizeGraph(platform::Surface& surface, const SizeGraphInput&
     drawFrame(surface);
     axis.drawTicks(surface);
     drawSizeTicks(surface, first, last, input.lineHeight);
-    drawIndexAnnotations(surface, input.values, plotTop + annotationOffset + input.lineHeight, input.lineHeight,
-                         input.modelKind == ModelKind::radii);
 
     const HorizontalScale scale = horizontalScale(first, last);
     if (input.quantity == GraphQuantity::allFour) {
@@ -168,6 +185,13 @@ SizeGraphOutcome drawSizeGraph(platform::Surface& surface, const SizeGraphInput&
     } else {
         drawCurve(surface, input, axis, rows, input.quantity, scale);
     }
+    surface.selectPen(pens[0]);
+
+    // Over the curves, on white, so that they stay readable where a curve passes.
+    std::vector<std::string> annotations;
+    addIndexAnnotations(annotations, input.values, input.modelKind == ModelKind::radii);
+    drawAnnotations(surface, annotations, plotTop + annotationOffset + input.lineHeight, input.lineHeight);
+    if (!input.crossSections && efficiencyAboveAxis(input, rows)) surface.textOut(clippedNoteAt, clippedNote);
     return SizeGraphOutcome::drawn;
 }
 

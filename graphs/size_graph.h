@@ -36,7 +36,7 @@ enum class SizeGraphOutcome {
 };
 
 // Draws the graph with the surface's default font, left-top aligned, and the size graph's pens.
-// Values outside the axis range are drawn outside the frame.
+// The curves are cut at the frame; efficiencies above 5 are noted in the graph.
 SizeGraphOutcome drawSizeGraph(platform::Surface& surface, const SizeGraphInput& input);
 
 }  // namespace lumora::graphs

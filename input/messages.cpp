@@ -7,6 +7,15 @@ platform::Answer MessageOwner::show(const Message& message, std::string_view tex
                         platform::DefaultButton::First});
 }
 
+platform::MessageBoxRequest overwriteQuestion(platform::WindowHandle owner, std::string_view name) {
+    return {owner,
+            "Overwrite file: " + std::string(name) + " ?",
+            "* File Already Exists! *",
+            platform::MessageButtons::YesNoCancel,
+            platform::MessageIcon::Question,
+            platform::DefaultButton::Second};
+}
+
 std::string unreadableText(std::string_view typed, std::string_view fieldName, bool wholeNumber, ReadFault fault) {
     std::string text = "Cannot read '" + std::string(typed) + "' as " + (wholeNumber ? "a whole number" : "a number") +
                        " for " + std::string(fieldName);

@@ -33,6 +33,10 @@ private:
     platform::WindowHandle window_;
 };
 
+// "Overwrite file: <name> ?" before a save replaces an existing file: Yes, No (the default
+// button) or Cancel. Saving the results and saving a graph's picture ask it.
+platform::MessageBoxRequest overwriteQuestion(platform::WindowHandle owner, std::string_view name);
+
 namespace messages {
 
 using platform::MessageButtons;

@@ -31,6 +31,11 @@ public:
     virtual void endPage() = 0;
     // Ends the document and hands it to the printer (or writes the file).
     virtual void endDocument() = 0;
+    // Puts a picture on the current page: `draw` gets a surface that takes the drawing calls of
+    // a window of `picture` pixels, with the screen's fonts and their metrics, and maps them onto
+    // the `target` rectangle of printer pixels. Lines and text stay lines and text at the
+    // printer's resolution; nothing is drawn outside `target`.
+    virtual void drawPicture(Size picture, Rect target, const PictureDrawing& draw) = 0;
 };
 
 class Printers {

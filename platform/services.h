@@ -6,6 +6,7 @@
 #include "platform/help_viewer.h"
 #include "platform/message_box.h"
 #include "platform/message_pump.h"
+#include "platform/picture_file.h"
 #include "platform/printer.h"
 #include "platform/profile.h"
 #include "platform/system_info.h"
@@ -26,6 +27,7 @@ struct Services {
     HelpViewer& help;
     Console& console;
     SystemInfo& system;
+    PictureFiles& pictureFiles;  // the graph windows' "Save Picture..."
 };
 
 }  // namespace lumora::platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -47,6 +48,8 @@ public:
 
     virtual void selectFont(Font font) = 0;
     virtual FontMetrics fontMetrics() const = 0;  // of the selected font
+    // How far `text` reaches to the right in the selected font, in the surface's pixels.
+    virtual int textWidth(std::string_view text) const = 0;
     virtual void textOut(Point leftTop, std::string_view text) = 0;
 
     virtual void selectPen(const Pen& pen) = 0;
@@ -55,8 +58,6 @@ public:
 
     // Copies `source` pixels from `from` unchanged to `to` on this surface.
     virtual void copyFrom(const Surface& from, Rect source, Point to) = 0;
-    // Copies `source` pixels from `from`, scaled to fill `target` on this surface.
-    virtual void stretchFrom(const Surface& from, Rect source, Rect target) = 0;
 
     // A memory surface with a bitmap of `size` pixels, compatible with this surface: what is
     // drawn there can be copied here and back.
@@ -67,6 +68,12 @@ public:
 class MemorySurface : public Surface {
 public:
     virtual Size size() const = 0;
+    // Makes the whole picture white again, as it was when the surface was made.
+    virtual void clear() = 0;
 };
+
+// What draws a picture onto a surface it is handed: a graph window's drawing, replayed onto a
+// printer page or into a picture file.
+using PictureDrawing = std::function<void(Surface&)>;
 
 }  // namespace lumora::platform

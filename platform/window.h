@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -21,6 +22,16 @@ struct WindowAttributes {
     WindowHandle parent;      // set: a pop-up window that belongs to this one
     bool scrollBars = false;  // a horizontal and a vertical scroll bar driven by a Scroller
     bool resizable = true;    // false: fixed size, a minimize box but no maximize box
+    bool statusLine = false;  // a status line at the foot of the window, below the client area,
+                              // there from the start so that it never changes the client's size
+};
+
+// What a window's status line shows: how a long command gets on, or a short notice.
+struct StatusLine {
+    std::string text;       // empty: the line is blank
+    std::int64_t done = 0;  // with total > 0, a bar filled to done / total beside the text
+    std::int64_t total = 0;
+    bool brief = false;  // a notice that clears itself after a few seconds
 };
 
 // The keys that scroll a view; every other key arrives as Other.
@@ -59,6 +70,7 @@ public:
     virtual ~Window() = default;
 
     virtual WindowHandle handle() const = 0;
+    // Shows the window in front of the program's other windows (also when it is already shown).
     virtual void show() = 0;
     virtual bool exists() const = 0;  // false after destruction
 
@@ -71,6 +83,9 @@ public:
     virtual void invalidate(Erase erase) = 0;
     // Paints what is invalid now, before returning.
     virtual void updateNow() = 0;
+
+    // Shows `status` on the window's status line; a window without one ignores it.
+    virtual void showStatus(const StatusLine& status) = 0;
 
     virtual Menu* menu() = 0;          // nullptr when the window has no menu
     virtual Scroller* scroller() = 0;  // nullptr when the window has no scroll bars

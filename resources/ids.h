@@ -44,6 +44,7 @@ inline constexpr platform::CommandId helpAbout = 504;
 inline constexpr platform::CommandId printScaleFactors = 601;
 inline constexpr platform::CommandId printOffsets = 602;
 inline constexpr platform::CommandId printBegin = 603;
+inline constexpr platform::CommandId savePicture = 604;
 inline constexpr platform::CommandId infoScaling = 605;
 inline constexpr platform::CommandId infoOffsets = 606;
 }  // namespace command
@@ -58,6 +59,9 @@ inline constexpr int reset = 4;
 inline constexpr int run = 5;
 inline constexpr int stop = 6;
 inline constexpr int help = 7;
+
+// Top-level positions of menu "GRAPH".
+inline constexpr int graphPrint = 0;  // "&Print"; "&Help" follows it
 }  // namespace position
 
 // The controls of the dialogs. OK and Cancel are the window system's own (platform/dialog.h);

@@ -74,6 +74,8 @@ constexpr std::array graphPrintEntries{
     item("Set &Offsets", command::printOffsets),
     separator(),
     item("&Begin print", command::printBegin),
+    separator(),
+    item("Save &Picture...", command::savePicture),
 };
 
 constexpr std::array graphHelpEntries{

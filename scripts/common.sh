@@ -6,7 +6,7 @@ LUMORA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # What building the program and its libraries needs.
 LUMORA_BUILD_PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev fonts-dejavu-core
+  qt6-base-dev qt6-svg-dev fonts-dejavu-core
 )
 
 # What the tests need besides: GoogleTest and the JSON reader of the reference data; pdftotext

@@ -36,6 +36,7 @@ platform::WindowAttributes mainWindowAttributes(const platform::Windows& windows
     attributes.menu = mainMenu;
     attributes.icon = mainIcon;
     attributes.scrollBars = true;
+    attributes.statusLine = true;
     return attributes;
 }
 
@@ -76,7 +77,10 @@ void MainWindow::command(platform::CommandId id) {
 
 void MainWindow::paint(platform::Surface& surface, platform::Rect) { view_.paint(surface, scroller()); }
 
-void MainWindow::resized(platform::Size client) { view_.resized(client); }
+void MainWindow::resized(platform::Size client) {
+    view_.resized(client);
+    fitViewScroller(scroller(), state_.run.counters.lineCount);
+}
 
 void MainWindow::keyDown(platform::Key key) {
     ResultsView::scrollForKey(key, scroller(), state_.run.counters.lineCount);

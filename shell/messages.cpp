@@ -1,5 +1,9 @@
 #include "shell/messages.h"
 
+#include <chrono>
+
+#include "model/number_text.h"
+
 namespace lumora::shell {
 namespace {
 
@@ -16,6 +20,29 @@ MessageBoxRequest warning(WindowHandle owner, std::string text, std::string capt
 
 }  // namespace
 
+platform::StatusLine runProgressLine(const RunProgress& progress) {
+    const double seconds = std::chrono::duration<double>(progress.elapsed).count();
+    const std::string time = "   " + fixedText(seconds, 0, 1) + " s";
+    if (!progress.distribution)
+        return {"Run: " + integerText(progress.sizesDone, 0) + " of " + integerText(progress.sizeCount, 0) +
+                    " sizes done" + time,
+                progress.sizesDone, progress.sizeCount};
+    platform::StatusLine line{"Run: level " + integerText(progress.level, 0) + " of at most " +
+                              integerText(progress.levels, 0) + ", " + integerText(progress.radiiDone, 0) +
+                              " radii done" + time};
+    // Level 0 computes the two end points; level j the 2^(j-1) radii after the 2^(j-1) + 1 before.
+    if (progress.level == 0) {
+        line.done = progress.radiiDone;
+        line.total = 2;
+    } else if (progress.level < 63) {
+        line.total = std::int64_t{1} << (progress.level - 1);
+        line.done = progress.radiiDone - line.total - 1;
+    }
+    return line;
+}
+
+platform::StatusLine runStoppedNotice() { return {"Run stopped", 0, 0, true}; }
+
 MessageBoxRequest saveQuestion(WindowHandle owner) {
     return {owner,
             "Do you want to save?",
@@ -23,15 +50,6 @@ MessageBoxRequest saveQuestion(WindowHandle owner) {
             MessageButtons::YesNoCancel,
             MessageIcon::Question,
             DefaultButton::First};
-}
-
-MessageBoxRequest overwriteQuestion(WindowHandle owner, std::string_view name) {
-    return {owner,
-            "Overwrite file: " + std::string(name) + " ?",
-            "* File Already Exists! *",
-            MessageButtons::YesNoCancel,
-            MessageIcon::Question,
-            DefaultButton::Second};
 }
 
 MessageBoxRequest saveFailed(WindowHandle owner, std::string_view name, std::string_view reason) {
@@ -52,6 +70,24 @@ MessageBoxRequest earlierReportKept(WindowHandle owner, const std::filesystem::p
     return warning(
         owner, "An earlier Lumora ended without removing its report file. Its results are kept in\r\n" + kept.string(),
         "Earlier Report Kept");
+}
+
+MessageBoxRequest reportRecreated(WindowHandle owner, std::string_view path) {
+    return warning(owner,
+                   "The report file " + std::string(path) +
+                       " was removed while Lumora was running.\r\n\r\nIt has been made again and holds every "
+                       "result written so far.",
+                   "Report File Made Again");
+}
+
+MessageBoxRequest reportMissing(WindowHandle owner, std::string_view path, std::string_view reason) {
+    return warning(owner,
+                   "The report file " + std::string(path) +
+                       " was removed while Lumora was running and cannot be "
+                       "made again:\r\n" +
+                       std::string(reason) +
+                       "\r\n\r\nThe results are still held by Lumora: save them with File > Save as before it ends.",
+                   "Report File Removed");
 }
 
 MessageBoxRequest reportNotCreated(const std::filesystem::path& report, std::string_view reason) {

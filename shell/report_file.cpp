@@ -1,6 +1,7 @@
 #include "shell/report_file.h"
 
 #include <fcntl.h>
+#include <stdlib.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -136,6 +137,38 @@ std::optional<std::string> ReportFileOnDisk::append(std::string_view text) {
     return result.reason;
 }
 
+ReportFileOnDisk::PresenceCheck ReportFileOnDisk::keepOnItsPath() {
+    if (names(descriptor_, path_)) {
+        missingTold_ = false;
+        return {};
+    }
+    std::string reason = remake();
+    if (reason.empty()) {
+        missingTold_ = false;
+        return {Presence::recreated, {}};
+    }
+    const Presence presence = missingTold_ ? Presence::stillMissing : Presence::missing;
+    missingTold_ = true;
+    return {presence, std::move(reason)};
+}
+
+std::string ReportFileOnDisk::remake() {
+    std::error_code error;
+    fs::create_directories(path_.parent_path(), error);
+    if (error) return error.message();
+    const int made = ::open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0666);
+    if (made < 0) return systemReason(errno);
+    const FileResult copied = ::flock(made, LOCK_EX | LOCK_NB) == 0 ? copyTo(made) : failure(errno);
+    if (copied.status != FileStatus::ok) {
+        ::unlink(path_.c_str());
+        ::close(made);
+        return copied.reason;
+    }
+    ::close(descriptor_);
+    descriptor_ = made;
+    return {};
+}
+
 FileResult ReportFileOnDisk::copyTo(int target) const {
     std::array<char, 65536> buffer{};
     off_t offset = 0;
@@ -152,27 +185,42 @@ FileResult ReportFileOnDisk::copyTo(int target) const {
     return {};
 }
 
-FileResult ReportFileOnDisk::saveAs(const fs::path& target) {
-    FileResult result = writeNewFile(target, [this](int out) { return copyTo(out); });
+FileResult ReportFileOnDisk::saveAs(const fs::path& target, SaveTarget kind) {
+    FileResult result = writeFile(target, kind, [this](int out) { return copyTo(out); });
     if (result.status == FileStatus::ok && ::ftruncate(descriptor_, 0) != 0) {
         result = failure(errno);
-        ::unlink(target.c_str());
+        // A replaced file is complete and stays; a new one goes again.
+        if (kind == SaveTarget::newFile) ::unlink(target.c_str());
     }
     return result;
 }
 
-FileResult writeNewFile(const fs::path& target, const std::function<FileResult(int descriptor)>& fill) {
-    int out = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+FileResult writeFile(const fs::path& target, SaveTarget kind, const std::function<FileResult(int descriptor)>& fill) {
+    const bool replacing = kind == SaveTarget::replaceExisting;
+    fs::path written = target;
+    int out = -1;
+    if (replacing) {
+        // In the target's own folder, so that the rename stays on one file system.
+        std::string name = (target.parent_path() / ".lumora-save-XXXXXX").string();
+        out = ::mkostemp(name.data(), O_CLOEXEC);
+        written = name;
+        struct stat old {};
+        if (out >= 0 && ::stat(target.c_str(), &old) == 0) ::fchmod(out, old.st_mode & 07777);
+    } else {
+        out = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    }
     if (out < 0) return failure(errno);
     FileResult result = fill(out);
     if (result.status == FileStatus::ok && ::fsync(out) != 0) result = failure(errno);
     if (::close(out) != 0 && result.status == FileStatus::ok) result = failure(errno);
-    if (result.status != FileStatus::ok) ::unlink(target.c_str());
+    if (result.status == FileStatus::ok && replacing && ::rename(written.c_str(), target.c_str()) != 0)
+        result = failure(errno);
+    if (result.status != FileStatus::ok) ::unlink(written.c_str());
     return result;
 }
 
-FileResult writeNewFile(const fs::path& target, std::string_view bytes) {
-    return writeNewFile(target, [bytes](int out) { return writeAll(out, bytes); });
+FileResult writeFile(const fs::path& target, SaveTarget kind, std::string_view bytes) {
+    return writeFile(target, kind, [bytes](int out) { return writeAll(out, bytes); });
 }
 
 }  // namespace lumora::shell

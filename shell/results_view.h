@@ -11,27 +11,26 @@
 namespace lumora::shell {
 
 // The main window's client area: the report lines as a list that scrolls by whole lines
-// vertically and by 8 pixels horizontally.
+// vertically, as far as the last line (fitViewScroller, driver/report_lines.h), and by 8 pixels
+// horizontally.
 class ResultsView {
 public:
     static constexpr int horizontalUnit = 8;
     static constexpr int horizontalRange = 80;
-    // The first visible line can be at most line 200; later lines stay in the report file.
-    static constexpr int verticalRange = 200;
     static constexpr std::size_t initialCapacity = 100;
 
     // `lineHeight` is the height of one line of the fixed-pitch font, in pixels.
     explicit ResultsView(int lineHeight);
 
-    // Units and ranges of the window's scroller.
+    // Units and ranges of the window's scroller, for an empty view.
     void setUpScroller(platform::Scroller& scroller) const;
 
     // Draws the lines that can be visible at the scroller's position, in document coordinates.
     void paint(platform::Surface& surface, const platform::Scroller& scroller) const;
     // A new client size: recomputes viewPageLines.
     void resized(platform::Size client);
-    // Scrolls for a key of the keyboard; End goes to the line before the last page of
-    // `lineCount` lines.
+    // Scrolls for a key of the keyboard, within a view of `lineCount` lines; End shows the last
+    // line at the foot of the page.
     static void scrollForKey(platform::Key key, platform::Scroller& scroller, int lineCount);
 
     ReportLines& lines() { return lines_; }

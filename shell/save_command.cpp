@@ -8,8 +8,9 @@ namespace lumora::shell {
 SaveOutcome saveReport(MainWindow& window, OverwriteCancel cancel) {
     platform::Services& services = window.services();
     ReportFileOnDisk& report = window.reportFile();
-    SaveContext context{services.fileDialogs, services.messageBoxes, window.handle(), report,
-                        [&report](const std::filesystem::path& target) { return report.saveAs(target); }};
+    SaveContext context{
+        services.fileDialogs, services.messageBoxes, window.handle(), report,
+        [&report](const std::filesystem::path& target, SaveTarget kind) { return report.saveAs(target, kind); }};
     SaveOutcome outcome = saveResults(context, cancel);
     if (outcome == SaveOutcome::saved) window.dataChanged() = false;
     return outcome;
@@ -20,8 +21,9 @@ void saveCommand(MainWindow& window) { saveReport(window, OverwriteCancel::endsS
 void exportCommand(MainWindow& window) {
     platform::Services& services = window.services();
     const std::string csv = resultsCsv(window.state().run.tables);
-    SaveContext context{services.fileDialogs, services.messageBoxes, window.handle(), window.reportFile(),
-                        [&csv](const std::filesystem::path& target) { return writeNewFile(target, csv); }};
+    SaveContext context{
+        services.fileDialogs, services.messageBoxes, window.handle(), window.reportFile(),
+        [&csv](const std::filesystem::path& target, SaveTarget kind) { return writeFile(target, kind, csv); }};
     saveResults(context, OverwriteCancel::endsSaving);
 }
 

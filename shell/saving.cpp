@@ -12,22 +12,18 @@ namespace fs = std::filesystem;
 using platform::Answer;
 
 enum class Permission {
-    write,        // the name is free (or was freed on the user's word)
+    write,        // the name is free
+    replace,      // the user agreed to replace the existing file
     chooseAgain,  // back to the file dialog
     stop,         // the command ends without saving
 };
 
-// Asks before an existing file is replaced, and removes it when the user agrees.
+// Asks before an existing file is replaced.
 Permission overwriteCheck(SaveContext& context, const fs::path& target, OverwriteCancel cancel) {
     std::error_code error;
     if (!fs::exists(fs::symlink_status(target, error))) return Permission::write;
     switch (context.messageBoxes.show(overwriteQuestion(context.owner, target.string()))) {
-        case Answer::Yes:
-            if (fs::remove(target, error); error) {
-                context.messageBoxes.show(saveFailed(context.owner, target.string(), error.message()));
-                return Permission::chooseAgain;
-            }
-            return Permission::write;
+        case Answer::Yes: return Permission::replace;
         case Answer::No: return Permission::chooseAgain;
         default: return cancel == OverwriteCancel::endsSaving ? Permission::stop : Permission::chooseAgain;
     }
@@ -52,7 +48,8 @@ SaveOutcome saveResults(SaveContext& context, OverwriteCancel cancel) {
         Permission permission = overwriteCheck(context, target, cancel);
         if (permission == Permission::stop) return SaveOutcome::notSaved;
         if (permission == Permission::chooseAgain) continue;
-        FileResult result = context.write(target);
+        FileResult result = context.write(
+            target, permission == Permission::replace ? SaveTarget::replaceExisting : SaveTarget::newFile);
         if (result.status == FileStatus::ok) return SaveOutcome::saved;
         context.messageBoxes.show(saveFailed(context.owner, target.string(), result.reason));
     }

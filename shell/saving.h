@@ -25,8 +25,8 @@ struct SaveContext {
     platform::MessageBoxes& messageBoxes;
     platform::WindowHandle owner;
     ReportFileOnDisk& report;  // never chosen as the target
-    // Writes what is saved into the new file at the path given (writeNewFile).
-    std::function<FileResult(const std::filesystem::path&)> write;
+    // Writes what is saved into the file at the path given (writeFile).
+    std::function<FileResult(const std::filesystem::path&, SaveTarget)> write;
 };
 
 // The Save-As procedure: asks for a name until the report is saved or the user cancels. An

@@ -34,6 +34,8 @@ public:
     Size clientSize() const override { return {}; }
     void invalidate(Erase) override {}
     void updateNow() override {}
+    // The batch program prints its progress itself (batch/terminal_progress.h).
+    void showStatus(const StatusLine&) override {}
     Menu* menu() override { return nullptr; }
     Scroller* scroller() override { return nullptr; }
     void destroy() override {}

@@ -33,16 +33,24 @@ QtCanvas::QtCanvas(WindowHandler& handler, Scroller* scroller, QWidget* parent)
 
 void QtCanvas::invalidate(Erase erase) {
     eraseNext_ = eraseNext_ || erase == Erase::Yes;
+    keepNext_ = keepNext_ || erase == Erase::No;
     update();
 }
 
+// What the program asked to repaint without erasing keeps its pixels; any other part to paint,
+// such as one the window system uncovered, starts white, so nothing stale shows through.
 void QtCanvas::paintEvent(QPaintEvent* event) {
     if (picture_.size() != size()) {
         picture_ = QImage(size(), QImage::Format_RGB32);
         eraseNext_ = true;
     }
-    if (eraseNext_) picture_.fill(Qt::white);
+    if (eraseNext_) {
+        picture_.fill(Qt::white);
+    } else if (!keepNext_) {
+        QPainter(&picture_).fillRect(event->rect(), Qt::white);
+    }
     eraseNext_ = false;
+    keepNext_ = false;
     if (handler_) {
         Point origin = scroller_ ? scroller_->origin() : Point{};
         QRect dirty = event->rect();

@@ -8,8 +8,9 @@
 
 namespace lumora::platform::qt {
 
-// A window's client area. It keeps its own picture between paints, so a paint that does not
-// erase draws over what the window showed, and the program can copy from the paint surface.
+// A window's client area. It keeps its own picture between paints, so a paint the program asked
+// for without erasing draws over what the window showed; parts the window system uncovers are
+// white when the program paints them.
 class QtCanvas final : public QWidget {
 public:
     QtCanvas(WindowHandler& handler, Scroller* scroller, QWidget* parent);
@@ -28,6 +29,7 @@ private:
     Scroller* scroller_;
     QImage picture_;
     bool eraseNext_ = true;
+    bool keepNext_ = false;  // a repaint without erasing was asked for
 };
 
 }  // namespace lumora::platform::qt

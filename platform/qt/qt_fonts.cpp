@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+#include "platform/qt/qt_text.h"
+
 namespace lumora::platform::qt {
 
 QFont screenFont(Font font) {
@@ -37,6 +39,10 @@ FontMetrics metricsOf(const QFont& font, const QPaintDevice* device) {
     // A line of characters is never wider than their count times this width.
     const int charWidth = static_cast<int>(std::ceil(QFontMetricsF(font, device).averageCharWidth()));
     return {metrics.height(), metrics.leading(), charWidth};
+}
+
+int widthOf(const QFont& font, const QPaintDevice* device, std::string_view text) {
+    return QFontMetrics(font, device).horizontalAdvance(toQt(text));
 }
 
 }  // namespace lumora::platform::qt

@@ -2,6 +2,8 @@
 
 #include <QFont>
 
+#include <string_view>
+
 #include "platform/surface.h"
 
 namespace lumora::platform::qt {
@@ -12,5 +14,6 @@ QFont screenFont(Font font);
 // fit 66 lines on a page of `pageHeight` device pixels.
 QFont printerFont(const QPaintDevice& device, int pageHeight);
 FontMetrics metricsOf(const QFont& font, const QPaintDevice* device);
+int widthOf(const QFont& font, const QPaintDevice* device, std::string_view text);
 
 }  // namespace lumora::platform::qt

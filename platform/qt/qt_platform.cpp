@@ -18,8 +18,8 @@ QtPlatform::QtPlatform(const ResourceCatalog& catalog)
 }
 
 Services QtPlatform::services() {
-    return Services{messageBoxes_, pump_,        dialogs_, windows_, printers_,
-                    profiles_,     fileDialogs_, help_,    console_, system_};
+    return Services{messageBoxes_, pump_, dialogs_, windows_, printers_,    profiles_,
+                    fileDialogs_,  help_, console_, system_,  pictureFiles_};
 }
 
 }  // namespace lumora::platform::qt

@@ -3,6 +3,7 @@
 #include "platform/folder_profiles.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_message_boxes.h"
+#include "platform/qt/qt_picture_files.h"
 #include "platform/qt/qt_printers.h"
 #include "platform/qt/qt_pump.h"
 #include "platform/qt/qt_services.h"
@@ -30,6 +31,7 @@ private:
     QtDialogs dialogs_;
     QtWindows windows_;
     QtPrinters printers_;
+    QtPictureFiles pictureFiles_;
     FolderProfiles profiles_;
     QtFileDialogs fileDialogs_{widgets_};
     QtHelpViewer help_{system_};

@@ -42,6 +42,16 @@ public:
         const bool written = finish();
         if (ended_) ended_(written);
     }
+    void drawPicture(Size picture, Rect target, const PictureDrawing& draw) override {
+        if (!painter_.isActive() || picture.width <= 0 || picture.height <= 0) return;
+        beginPendingPage();
+        QTransform placement;
+        placement.translate(target.left, target.top);
+        placement.scale(static_cast<double>(target.width) / picture.width,
+                        static_cast<double>(target.height) / picture.height);
+        QtPictureSurface surface(painter_, placement, picture);
+        draw(surface);
+    }
 
 protected:
     void paint(const std::function<void(QPainter&)>& draw) override {
@@ -52,7 +62,8 @@ protected:
         painter_.restore();
     }
     const QPaintDevice& device() const override { return *printer_; }
-    QFont defaultFont() const override {
+    QFont fontOf(Font font) const override {
+        if (font == Font::FixedPitch) return screenFont(Font::FixedPitch);
         if (!font_) font_ = printerFont(*printer_, printer_->height());
         return *font_;
     }

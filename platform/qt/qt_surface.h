@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QTransform>
 
 #include <functional>
 #include <memory>
@@ -23,13 +24,14 @@ std::unique_ptr<MemorySurface> makeMemorySurface(Size size);
 QPen qtPen(const Pen& pen);
 
 // The drawing operations of every Qt surface, on top of `Base` (MemorySurface or PrinterContext).
-// A subclass says where the painter comes from, which device measures fonts and which font is
-// the default.
+// A subclass says where the painter comes from, which device measures fonts and which fonts
+// Font::Default and Font::FixedPitch stand for.
 template <typename Base>
 class QtDrawing : public Base {
 public:
     void selectFont(Font font) override { font_ = font; }
     FontMetrics fontMetrics() const override { return metricsOf(currentFont(), &device()); }
+    int textWidth(std::string_view text) const override { return widthOf(currentFont(), &device(), text); }
 
     void textOut(Point leftTop, std::string_view text) override {
         paint([&](QPainter& painter) {
@@ -51,10 +53,7 @@ public:
         current_ = to;
     }
 
-    void copyFrom(const Surface& from, Rect source, Point to) override {
-        stretchFrom(from, source, Rect{to.x, to.y, source.width, source.height});
-    }
-    void stretchFrom(const Surface& from, Rect source, Rect target) override;
+    void copyFrom(const Surface& from, Rect source, Point to) override;
 
     std::unique_ptr<MemorySurface> createMemorySurface(Size size) const override { return makeMemorySurface(size); }
 
@@ -63,11 +62,11 @@ protected:
     // surface cannot be drawn on.
     virtual void paint(const std::function<void(QPainter&)>& draw) = 0;
     virtual const QPaintDevice& device() const = 0;
-    virtual QFont defaultFont() const = 0;
+    virtual QFont fontOf(Font font) const = 0;
+    QFont currentFont() const { return fontOf(font_); }
+    Font selectedFont() const { return font_; }
 
 private:
-    QFont currentFont() const { return font_ == Font::FixedPitch ? screenFont(Font::FixedPitch) : defaultFont(); }
-
     Font font_ = Font::Default;
     Pen pen_;
     Point current_;
@@ -83,13 +82,14 @@ public:
     QtImageSurface& operator=(const QtImageSurface&) = delete;
 
     Size size() const override { return {image_->width(), image_->height()}; }
+    void clear() override { image_->fill(Qt::white); }
     const QImage& image() const { return *image_; }
     Point origin() const { return origin_; }
 
 protected:
     void paint(const std::function<void(QPainter&)>& draw) override;
     const QPaintDevice& device() const override { return *image_; }
-    QFont defaultFont() const override { return screenFont(Font::Default); }
+    QFont fontOf(Font font) const override { return screenFont(font); }
 
 private:
     std::optional<QImage> own_;
@@ -97,14 +97,35 @@ private:
     Point origin_;
 };
 
+// A window's drawing replayed by a painter on another device: a printer page, an SVG or a PNG
+// picture. `placement` maps the window's pixels onto the device, nothing is drawn outside the
+// picture's `size`, and texts keep the size and the metrics they have on the screen, so the
+// layout is the window's at the device's resolution.
+class QtPictureSurface final : public QtDrawing<Surface> {
+public:
+    QtPictureSurface(QPainter& painter, const QTransform& placement, Size size);
+
+    FontMetrics fontMetrics() const override;
+    int textWidth(std::string_view text) const override;
+
+protected:
+    void paint(const std::function<void(QPainter&)>& draw) override;
+    const QPaintDevice& device() const override { return *painter_.device(); }
+    QFont fontOf(Font font) const override;
+
+private:
+    QPainter& painter_;
+    QTransform placement_;
+    Size size_;
+    QImage screen_;  // measures fonts as a window's picture does
+};
+
 template <typename Base>
-void QtDrawing<Base>::stretchFrom(const Surface& from, Rect source, Rect target) {
+void QtDrawing<Base>::copyFrom(const Surface& from, Rect source, Point to) {
     const QtImageSurface* picture = imageSurfaceOf(from);
     if (!picture) return;
     QRect sourceRect(source.left + picture->origin().x, source.top + picture->origin().y, source.width, source.height);
-    paint([&](QPainter& painter) {
-        painter.drawImage(QRect(target.left, target.top, target.width, target.height), picture->image(), sourceRect);
-    });
+    paint([&](QPainter& painter) { painter.drawImage(QPoint(to.x, to.y), picture->image(), sourceRect); });
 }
 
 }  // namespace lumora::platform::qt

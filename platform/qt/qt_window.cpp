@@ -4,6 +4,8 @@
 #include <QGridLayout>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStatusBar>
+#include <algorithm>
 
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_windows.h"
@@ -15,6 +17,9 @@ namespace {
 constexpr Qt::WindowFlags fixedFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                        Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                        Qt::WindowCloseButtonHint;
+
+constexpr int briefNoticeMs = 4000;
+constexpr int barSteps = 1000;  // the bar's own scale, whatever the counts
 
 }  // namespace
 
@@ -36,6 +41,14 @@ QtWindow::QtWindow(QtWindows& windows, WidgetHandles& widgets, const WindowAttri
         menu_ = std::make_unique<QtMenu>(*menu, *frame_, [this](CommandId id) {
             if (exists_) handler_.command(id);
         });
+    if (attributes.statusLine) {
+        progress_ = new QProgressBar(frame_);
+        progress_->setRange(0, barSteps);
+        progress_->setMaximumWidth(160);
+        progress_->setTextVisible(false);
+        progress_->hide();
+        frame_->statusBar()->addPermanentWidget(progress_);
+    }
     move(attributes.position);
     resize(attributes.size);
     frame_->closeRequested = [this] {
@@ -86,7 +99,9 @@ void QtWindow::syncScrollBars() {
 
 void QtWindow::show() {
     if (!exists_ || !frame_) return;
-    frame_->show();
+    frame_->showNormal();  // also out of its minimized state
+    frame_->raise();
+    frame_->activateWindow();
     canvas_->setFocus();
 }
 
@@ -117,6 +132,22 @@ void QtWindow::invalidate(Erase erase) {
 
 void QtWindow::updateNow() {
     if (exists_ && frame_) canvas_->repaint();
+}
+
+void QtWindow::showStatus(const StatusLine& status) {
+    if (!exists_ || !frame_ || !progress_) return;
+    QStatusBar* line = frame_->statusBar();
+    if (status.text.empty())
+        line->clearMessage();
+    else
+        line->showMessage(toQt(status.text), status.brief ? briefNoticeMs : 0);
+    const bool bar = status.total > 0 && !status.brief;
+    if (bar) {
+        const double filled = static_cast<double>(std::clamp<std::int64_t>(status.done, 0, status.total)) /
+                              static_cast<double>(status.total);
+        progress_->setValue(static_cast<int>(filled * barSteps));
+    }
+    progress_->setVisible(bar);
 }
 
 void QtWindow::destroy() { tearDown(true); }

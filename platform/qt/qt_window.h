@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QProgressBar>
 #include <QScrollBar>
 
 #include <memory>
@@ -41,6 +42,7 @@ public:
     Size clientSize() const override;
     void invalidate(Erase erase) override;
     void updateNow() override;
+    void showStatus(const StatusLine& status) override;
     Menu* menu() override { return menu_.get(); }
     Scroller* scroller() override { return scroller_.get(); }
     void destroy() override;
@@ -65,6 +67,7 @@ private:
     QtCanvas* canvas_ = nullptr;
     QScrollBar* horizontal_ = nullptr;
     QScrollBar* vertical_ = nullptr;
+    QProgressBar* progress_ = nullptr;  // on the status bar, when the window has one
     std::unique_ptr<QtMenu> menu_;
 };
 

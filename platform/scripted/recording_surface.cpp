@@ -17,6 +17,15 @@ std::vector<TextOp> RecordingSurface::texts() const { return only<TextOp>(); }
 
 std::vector<LineOp> RecordingSurface::lines() const { return only<LineOp>(); }
 
+std::vector<PictureOp> RecordingSurface::pictures() const { return only<PictureOp>(); }
+
+void RecordingSurface::drawPicture(Size picture, Rect target, FontMetrics defaultFont, FontMetrics fixedPitch,
+                                   const PictureDrawing& draw) {
+    auto drawing = std::make_shared<RecordingSurface>(picture, defaultFont, fixedPitch);
+    draw(*drawing);
+    operations_.emplace_back(PictureOp{picture, target, std::move(drawing)});
+}
+
 std::vector<std::string> RecordingSurface::textStrings() const {
     std::vector<std::string> strings;
     for (const auto& text : texts()) strings.push_back(text.text);
@@ -29,6 +38,10 @@ void RecordingSurface::selectFont(Font font) {
 }
 
 FontMetrics RecordingSurface::fontMetrics() const { return font_ == Font::FixedPitch ? fixedPitch_ : defaultFont_; }
+
+int RecordingSurface::textWidth(std::string_view text) const {
+    return fontMetrics().averageCharWidth * static_cast<int>(text.size());
+}
 
 void RecordingSurface::textOut(Point leftTop, std::string_view text) {
     operations_.emplace_back(TextOp{leftTop, std::string(text), font_});
@@ -51,10 +64,6 @@ void RecordingSurface::lineTo(Point to) {
 
 void RecordingSurface::copyFrom(const Surface& from, Rect source, Point to) {
     operations_.emplace_back(CopyOp{&from, source, to});
-}
-
-void RecordingSurface::stretchFrom(const Surface& from, Rect source, Rect target) {
-    operations_.emplace_back(StretchOp{&from, source, target});
 }
 
 std::unique_ptr<MemorySurface> RecordingSurface::createMemorySurface(Size size) const {

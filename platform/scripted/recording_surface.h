@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
@@ -39,12 +40,15 @@ struct CopyOp {
     Rect source;
     Point to;
 };
-struct StretchOp {
-    const Surface* from;
-    Rect source;
+struct ClearOp {};
+class RecordingSurface;
+// A picture put on a printer page: what was drawn on it, in its own pixels, and where it went.
+struct PictureOp {
+    Size picture;
     Rect target;
+    std::shared_ptr<const RecordingSurface> drawing;
 };
-using DrawOp = std::variant<FontOp, PenOp, MoveOp, LineOp, TextOp, CopyOp, StretchOp>;
+using DrawOp = std::variant<FontOp, PenOp, MoveOp, LineOp, TextOp, CopyOp, ClearOp, PictureOp>;
 
 class RecordingSurface final : public MemorySurface {
 public:
@@ -55,17 +59,24 @@ public:
     std::vector<TextOp> texts() const;
     std::vector<LineOp> lines() const;
     std::vector<std::string> textStrings() const;
+    std::vector<PictureOp> pictures() const;
+
+    // Records a picture of `picture` pixels at `target`, drawn by `draw` with `fonts`.
+    void drawPicture(Size picture, Rect target, FontMetrics defaultFont, FontMetrics fixedPitch,
+                     const PictureDrawing& draw);
 
     void selectFont(Font font) override;
     FontMetrics fontMetrics() const override;
+    // The selected font's average character width for every character.
+    int textWidth(std::string_view text) const override;
     void textOut(Point leftTop, std::string_view text) override;
     void selectPen(const Pen& pen) override;
     void moveTo(Point to) override;
     void lineTo(Point to) override;
     void copyFrom(const Surface& from, Rect source, Point to) override;
-    void stretchFrom(const Surface& from, Rect source, Rect target) override;
     std::unique_ptr<MemorySurface> createMemorySurface(Size size) const override;
     Size size() const override { return size_; }
+    void clear() override { operations_.emplace_back(ClearOp{}); }
 
 private:
     template <typename Op>

@@ -43,6 +43,7 @@ std::vector<std::string> ScriptedMessageBoxes::shownTexts() const {
 
 Answer ScriptedMessageBoxes::show(const MessageBoxRequest& request) {
     shown_.push_back(request);
+    if (whenShown) whenShown(request);
     if (queue_.empty()) {
         ADD_FAILURE() << "Unexpected " << describe(request);
         return cautious(request.buttons);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@ public:
     void answer(Answer answer) { queue_.push_back({std::nullopt, answer}); }
     // The next box must show exactly `text`; it is answered so.
     void expect(std::string text, Answer answer) { queue_.push_back({std::move(text), answer}); }
+
+    // Runs as each box comes up, before it is answered: a test looks at what stands behind it.
+    std::function<void(const MessageBoxRequest&)> whenShown;
 
     std::size_t pending() const { return queue_.size(); }
     const std::vector<MessageBoxRequest>& shown() const { return shown_; }

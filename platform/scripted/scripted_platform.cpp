@@ -7,10 +7,12 @@ ScriptedPlatform::ScriptedPlatform(const ResourceCatalog& catalog, std::filesyst
       pump(windows),
       dialogs(catalog, handles),
       printers(fonts),
+      pictureFiles(fonts),
       profiles(std::move(settingsFolder), FolderProfiles::printerFallback([this] { return defaultPrinter; })) {}
 
 Services ScriptedPlatform::services() {
-    return Services{messageBoxes, pump, dialogs, windows, printers, profiles, fileDialogs, help, console, system};
+    return Services{messageBoxes, pump, dialogs, windows, printers,    profiles,
+                    fileDialogs,  help, console, system,  pictureFiles};
 }
 
 }  // namespace lumora::platform::scripted

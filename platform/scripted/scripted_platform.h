@@ -34,6 +34,7 @@ public:
     ScriptedPump pump;
     ScriptedDialogs dialogs;
     ScriptedPrinters printers;
+    ScriptedPictureFiles pictureFiles;
     ScriptedFileDialogs fileDialogs;
     ScriptedHelpViewer help;
     ScriptedConsole console;

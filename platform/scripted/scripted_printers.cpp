@@ -1,5 +1,7 @@
 #include "platform/scripted/scripted_printers.h"
 
+#include <fstream>
+
 namespace lumora::platform::scripted {
 namespace {
 
@@ -14,12 +16,14 @@ public:
     int verticalResolution() const override { return pageSize_.height; }
     void startDocument(std::string_view name) override {
         documents_.push_back(
-            std::make_unique<PrintedDocument>(PrintedDocument{printer_, std::string(name), {}, false}));
+            std::make_unique<PrintedDocument>(PrintedDocument{printer_, std::string(name), {}, 0, false}));
         document_ = documents_.back().get();
         newPagePending_ = true;
     }
     void endPage() override {
-        if (page()) newPagePending_ = true;
+        if (!page()) return;
+        ++document_->endedPages;
+        newPagePending_ = true;
     }
     void endDocument() override {
         if (document_) document_->ended = true;
@@ -28,6 +32,9 @@ public:
 
     void selectFont(Font font) override { font_ = font; }
     FontMetrics fontMetrics() const override { return fonts_.fixedPitch; }
+    int textWidth(std::string_view text) const override {
+        return fonts_.fixedPitch.averageCharWidth * static_cast<int>(text.size());
+    }
     void textOut(Point leftTop, std::string_view text) override {
         if (auto* p = page()) p->textOut(leftTop, text);
     }
@@ -40,8 +47,9 @@ public:
     void copyFrom(const Surface& from, Rect source, Point to) override {
         if (auto* p = page()) p->copyFrom(from, source, to);
     }
-    void stretchFrom(const Surface& from, Rect source, Rect target) override {
-        if (auto* p = page()) p->stretchFrom(from, source, target);
+    // Drawn with the screen's fonts, as a window draws it.
+    void drawPicture(Size picture, Rect target, const PictureDrawing& draw) override {
+        if (auto* p = page()) p->drawPicture(picture, target, fonts_.system, fonts_.fixedPitch, draw);
     }
     std::unique_ptr<MemorySurface> createMemorySurface(Size size) const override {
         return std::make_unique<RecordingSurface>(size, fonts_.fixedPitch, fonts_.fixedPitch);
@@ -80,6 +88,16 @@ std::unique_ptr<PrinterContext> ScriptedPrinters::open(const PrinterDescription&
     opened_.push_back(printer);
     if (!usableDevices.contains(printer.device)) return nullptr;
     return std::make_unique<ScriptedPrinterContext>(printer, pageSize, fonts_, documents_);
+}
+
+PictureFileResult ScriptedPictureFiles::write(const std::filesystem::path& file, PictureFormat format, Size picture,
+                                              const PictureDrawing& draw) {
+    if (failing) return {PictureFileStatus::Failed, "No space left on device"};
+    auto drawing = std::make_unique<RecordingSurface>(picture, fonts_.system, fonts_.fixedPitch);
+    draw(*drawing);
+    std::ofstream(file) << (format == PictureFormat::Svg ? "scripted SVG picture\n" : "scripted PNG picture\n");
+    written_.push_back({file, format, std::move(drawing)});
+    return {};
 }
 
 }  // namespace lumora::platform::scripted

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "platform/picture_file.h"
 #include "platform/printer.h"
 #include "platform/scripted/recording_surface.h"
 
@@ -14,6 +16,7 @@ struct PrintedDocument {
     PrinterDescription printer;
     std::string name;
     std::vector<std::unique_ptr<RecordingSurface>> pages;
+    int endedPages = 0;  // endPage calls on a page of this document
     bool ended = false;  // endDocument was called
 };
 
@@ -37,6 +40,29 @@ private:
     const ScriptedFonts& fonts_;
     std::vector<PrinterDescription> opened_;
     std::vector<std::unique_ptr<PrintedDocument>> documents_;
+};
+
+struct WrittenPicture {
+    std::filesystem::path file;
+    PictureFormat format;
+    std::unique_ptr<RecordingSurface> drawing;  // of the picture's size, with the screen's fonts
+};
+
+// Picture files that record their drawing. Each written file also exists on disk (a line naming
+// the format), so the program's questions about existing files meet real files.
+class ScriptedPictureFiles final : public PictureFiles {
+public:
+    explicit ScriptedPictureFiles(const ScriptedFonts& fonts) : fonts_(fonts) {}
+
+    bool failing = false;  // every write fails, as on a full disk
+
+    PictureFileResult write(const std::filesystem::path& file, PictureFormat format, Size picture,
+                            const PictureDrawing& draw) override;
+    const std::vector<WrittenPicture>& written() const { return written_; }
+
+private:
+    const ScriptedFonts& fonts_;
+    std::vector<WrittenPicture> written_;
 };
 
 }  // namespace lumora::platform::scripted

@@ -26,7 +26,10 @@ ScriptedWindow::ScriptedWindow(ScriptedWindows& windows, WindowHandle handle, co
 // pop-ups hear that they were destroyed.
 ScriptedWindow::~ScriptedWindow() { tearDown(false); }
 
+// Shown again, a window comes to the front; it was painted already.
 void ScriptedWindow::show() {
+    ++shows_;
+    if (shown_) return;
     shown_ = true;
     handler_.resized(client_);
     invalidate(Erase::Yes);
@@ -41,15 +44,23 @@ void ScriptedWindow::invalidate(Erase erase) {
 
 void ScriptedWindow::updateNow() { paintIfInvalid(); }
 
+void ScriptedWindow::showStatus(const StatusLine& status) {
+    if (exists_ && attributes_.statusLine) statusLines_.push_back(status);
+}
+
 void ScriptedWindow::paintIfInvalid() {
     if (!exists_ || !shown_ || !invalid_) return;
+    paintArea({0, 0, client_.width, client_.height});
+}
+
+void ScriptedWindow::paintArea(Rect area) {
     Point origin = scroller_ ? scroller_->origin() : Point{};
     auto surface = std::make_unique<RecordingSurface>(client_, fonts_.system, fonts_.fixedPitch);
     lastPaintErased_ = eraseNext_;
     invalid_ = false;
     eraseNext_ = false;
     ++paints_;
-    handler_.paint(*surface, Rect{-origin.x, -origin.y, client_.width, client_.height});
+    handler_.paint(*surface, Rect{area.left - origin.x, area.top - origin.y, area.width, area.height});
     lastPaint_ = std::move(surface);
 }
 
@@ -67,6 +78,7 @@ void ScriptedWindow::deliver(const UserEvent& event) {
     if (const auto* command = std::get_if<ChooseCommand>(&event)) choose(command->id);
     if (const auto* key = std::get_if<PressKey>(&event)) handler_.keyDown(key->key);
     if (const auto* resize = std::get_if<ResizeClient>(&event)) resizeClient(resize->client);
+    if (const auto* uncover = std::get_if<Uncover>(&event); uncover && shown_) paintArea(uncover->area);
     if (std::holds_alternative<CloseFrame>(event) && handler_.canClose()) destroy();
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/scripted/recording_surface.h"
 #include "platform/scripted/scripted_menu.h"
@@ -31,6 +32,7 @@ public:
     Size clientSize() const override { return client_; }
     void invalidate(Erase erase) override;
     void updateNow() override;
+    void showStatus(const StatusLine& status) override;
     Menu* menu() override { return menu_.get(); }
     Scroller* scroller() override { return scroller_.get(); }
     void destroy() override;
@@ -38,6 +40,7 @@ public:
     // What a test reads.
     const WindowAttributes& attributes() const { return attributes_; }
     bool shown() const { return shown_; }
+    int shows() const { return shows_; }  // calls of show(): each brings the window to the front
     bool invalid() const { return invalid_; }
     int invalidations() const { return invalidations_; }
     int paints() const { return paints_; }
@@ -46,6 +49,8 @@ public:
     const RecordingSurface* lastPaint() const { return lastPaint_.get(); }
     ScriptedMenu* scriptedMenu() { return menu_.get(); }
     int refusedCommands() const { return refusedCommands_; }
+    // Everything the status line showed, in order (nothing for a window without one).
+    const std::vector<StatusLine>& statusLines() const { return statusLines_; }
 
     // Used by ScriptedWindows. deliver() may delete this window (through its handler).
     void deliver(const UserEvent& event);
@@ -55,6 +60,8 @@ public:
 private:
     void choose(CommandId id);
     void resizeClient(Size client);
+    // Paints `area` of the client area now, whatever is invalid.
+    void paintArea(Rect area);
     void tearDown(bool tellHandler);
 
     ScriptedWindows& windows_;
@@ -67,6 +74,7 @@ private:
     Size client_;
     bool exists_ = true;
     bool shown_ = false;
+    int shows_ = 0;
     bool invalid_ = false;
     bool eraseNext_ = false;
     int invalidations_ = 0;
@@ -74,6 +82,7 @@ private:
     bool lastPaintErased_ = false;
     int refusedCommands_ = 0;
     std::unique_ptr<RecordingSurface> lastPaint_;
+    std::vector<StatusLine> statusLines_;
 };
 
 }  // namespace lumora::platform::scripted

@@ -24,6 +24,10 @@ struct ResizeClient {
 struct CloseFrame {
     WindowHandle window;  // the frame's close command: the handler is asked canClose()
 };
-using UserEvent = std::variant<ChooseCommand, PressKey, ResizeClient, CloseFrame>;
+struct Uncover {
+    WindowHandle window;
+    Rect area;  // in client coordinates: the part another window no longer covers, painted at once
+};
+using UserEvent = std::variant<ChooseCommand, PressKey, ResizeClient, CloseFrame, Uncover>;
 
 }  // namespace lumora::platform::scripted

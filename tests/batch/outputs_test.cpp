@@ -10,6 +10,7 @@
 #include "batch/models.h"
 #include "batch_process.h"
 #include "csv_reading.h"
+#include "driver/run_messages.h"
 #include "model/number_text.h"
 #include "platform/scripted/temporary_folder.h"
 #include "window_run.h"
@@ -204,8 +205,9 @@ TEST(BatchJson, EachSizeWithAStatusWarningIsNamedWithItsCode)
     const Finished batch = runBatchProgram({"size-range", "--set", "xmin=290", "--set", "xmax=310", "--set", "dx=10",
                                             "--set", "m=2", "--angles", "0", "--format", "json"});
     ASSERT_EQ(batch.status, 0) << batch.err;
-    EXPECT_EQ(batch.err, "WARNING!: Warning: IERR =   1 from Mie routine\n"
-                         "WARNING!: Warning: IERR =   1 from Mie routine\n");
+    // The window shows the first warning and then how many sizes had one; the json names each.
+    const auto shown = [](const platform::MessageBoxRequest& box) { return box.caption + ": " + box.text + "\n"; };
+    EXPECT_EQ(batch.err, shown(ierrWarningBox({}, 1)) + shown(ierrSummaryBox({}, 1, 2, 3)));
     const nlohmann::json json = nlohmann::json::parse(batch.out);
     ASSERT_EQ(json["warnings"].size(), 2u);
     for (std::size_t i = 0; i < 2; ++i) {

@@ -41,7 +41,7 @@ WindowRun windowRun(const ModelCase& model)
     std::FILE* boxLog = std::tmpfile();
     platform::console::ConsoleMessageBoxes boxes(boxLog);
     platform::Services services{boxes,       ui.pump,        ui.dialogs, ui.windows, ui.printers,
-                                ui.profiles, ui.fileDialogs, ui.help,    ui.console, ui.system};
+                                ui.profiles, ui.fileDialogs, ui.help,    ui.console, ui.system, ui.pictureFiles};
     WindowRun run;
     auto main = shell::startLumora(services, run.state);
     EXPECT_NE(main, nullptr);

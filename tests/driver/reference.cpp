@@ -95,7 +95,8 @@ DistributionReference integrateDistribution(const DistributionCase& c, const Rea
     ref.qbak = SB * perParticle * ref.numberFactor;
     ref.qabs = ref.qext - ref.qsca;
     if (ref.qabs < 0 || ref.qabs < 1.0e-5L * ref.qext) ref.qabs = 0;
-    const long double angular = c.wavelength * c.wavelength / (pi * pi * ref.qsca * 4);
+    // Per particle: the mean scattering cross section of one particle, without N.
+    const long double angular = c.wavelength * c.wavelength / (pi * pi * SS * perParticle * 4);
     for (std::size_t j = 0; j < mu.size(); ++j) {
         ref.pfn.push_back(A[j] * perParticle * angular);
         ref.i1.push_back(B[j] * perParticle * angular);

@@ -47,7 +47,9 @@ struct DistributionReference {
 // integral (4.18879 r^3 n at the ends, 4.1888 r^3 n inside) moves by at most delta, or NHALV. The
 // lower end contributes nothing when rMin is 0. Cross sections are the means of pi r^2 Q over
 // n(r), in square centimetres, times N (for the fog model the number density of its water
-// content); PFN, I1, I2 the means of the intensities times lambda^2 / (4 pi^2 Csca).
+// content); PFN, I1, I2 the means of the intensities times lambda^2 / (4 pi^2 Csca1), Csca1 the
+// mean scattering cross section of one particle (without N), so that they integrate to 1 over
+// the sphere.
 DistributionReference integrateDistribution(const DistributionCase& c, const Reals& mu);
 
 // The largest absolute value of a series.

@@ -176,3 +176,44 @@ TEST(RunMessages, TextsAndCaptions)
 
 }  // namespace
 }  // namespace lumora::testing
+
+namespace lumora::testing {
+namespace {
+
+// The radii count keeps its 6 characters in the report and the box whatever the level: the
+// integration counts in 64 bits, and NHALV may ask for more levels than 32 bits hold.
+TEST(ReportPieces, RadiiCountsKeepTheirWidth)
+{
+    struct Case {
+        std::int64_t count;
+        const char* text;
+    };
+    const std::vector<Case> cases{
+        {3, "     3"},
+        {524289, "524289"},                      // level 19
+        {999999, "999999"},
+        {1000000, "1.00E6"},
+        {1048577, "1.05E6"},                     // level 20
+        {(std::int64_t{1} << 31) + 1, "2.15E9"}, // level 31, past a 32-bit int
+        {9994999999, "9.99E9"},
+        {9995000000, "1.0E10"},                  // the carry takes the next exponent
+        {(std::int64_t{1} << 40) + 1, "1.1E12"},
+        {INT64_MAX, "9.2E18"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(countText6(c.count), c.text) << c.count;
+        const std::vector<std::string> file = distributionHeader({.modelRow = rows::powerLaw,
+                                                                  .modelName = "Power Law Model",
+                                                                  .table = ParamTable{},
+                                                                  .radiiUsed = c.count})
+                                                  .fileLines;
+        ASSERT_GT(file.size(), 5u);
+        EXPECT_EQ(file[5], "Number of radii used was " + std::string(c.text) + ".     ");
+        const std::string box = distributionResultBox({}, {}, c.count, "Power Law Model").text;
+        const std::string end = std::string(c.text) + "  radii were used.";
+        EXPECT_EQ(box.substr(box.size() - end.size() - 4), "\r\n\r\n" + end);
+    }
+}
+
+}  // namespace
+}  // namespace lumora::testing

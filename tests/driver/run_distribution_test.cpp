@@ -405,6 +405,55 @@ TEST(DistributionRun, OneStatusWarningWithTheLastStepsCode)
     EXPECT_EQ(h.data.values.IERR, 0);
 }
 
+// The phase function and intensities of a distribution are per particle: the number density
+// (the fog model's water content) scales the cross sections and nothing of the angular table.
+// Each run is checked against the plain trapezoid of reference.h over the exact single-sphere
+// intensities, and the log-normal phase function integrates to 1 over the sphere.
+TEST(DistributionRun, ThePhaseFunctionIsPerParticleAtEveryNumberDensity)
+{
+    struct Case {
+        int row;
+        float densities[2];  // N, or the fog model's liquid water content
+    };
+    for (const Case& c : {Case{rows::logNormal, {125.0f, 1.0f}}, Case{rows::modifiedGammaFog, {0.15f, 1.5f}}}) {
+        std::vector<float> pfn[2];
+        float scattering[2] = {};
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE("table row " + std::to_string(c.row) + ", density " + std::to_string(c.densities[i]));
+            RunHarness h;
+            h.setAngles(181);
+            h.setField(c.row, 5, c.densities[i]);
+            h.choose(c.row);
+            const DistributionReference ref = integrateDistribution(caseOf(h, c.row), h.cosines());
+            scriptBoxes(h, ref);
+            ASSERT_EQ(h.run(), RunOutcome::completed);
+
+            const long double top = largest(ref.pfn);
+            for (std::size_t j = 0; j < 181; ++j) {
+                EXPECT_NEAR(h.angles.PFN[j], static_cast<double>(ref.pfn[j]), static_cast<double>(2e-5L * top)) << j;
+                EXPECT_NEAR(h.angles.I1[j], static_cast<double>(ref.i1[j]), static_cast<double>(4e-5L * top)) << j;
+                EXPECT_NEAR(h.angles.I2[j], static_cast<double>(ref.i2[j]), static_cast<double>(4e-5L * top)) << j;
+            }
+            pfn[i].assign(h.angles.PFN.begin(), h.angles.PFN.begin() + 181);
+            scattering[i] = h.data.values.results.sca;
+
+            if (c.row == rows::logNormal) {
+                // 2 pi times the integral of PFN sin(theta) over theta, by the trapezoid on the
+                // 1-degree grid: the sizes are below 0.6 in X, so the phase function is smooth.
+                long double sphere = 0;
+                for (std::size_t j = 1; j < 181; ++j) {
+                    const long double a = (j - 1) * pi / 180, b = j * pi / 180;
+                    sphere += (h.angles.PFN[j - 1] * std::sin(a) + h.angles.PFN[j] * std::sin(b)) / 2 * (b - a);
+                }
+                EXPECT_NEAR(static_cast<double>(2 * pi * sphere), 1.0, 1e-3);
+            }
+        }
+        EXPECT_EQ(pfn[0], pfn[1]) << "the same phase function at both densities";
+        EXPECT_NEAR(scattering[1] / scattering[0], c.densities[1] / c.densities[0], 1e-5 * c.densities[1] / c.densities[0])
+            << "the cross sections scale with the density";
+    }
+}
+
 TEST(DistributionRun, FogCrossSectionsScaleWithTheWaterContent)
 {
     float extinction[2];

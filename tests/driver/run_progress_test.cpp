@@ -43,6 +43,7 @@ TEST(RunProgress, ARangeReportsItsSizesAtMostEveryTenthOfASecond)
 {
     TimedRun t(30ms);
     t.h.setAngles(0);
+    t.h.setField(rows::radiusRange, field::last, 40.0f);  // 40 radii from 1 in steps of 1
     t.h.choose(rows::radiusRange);
     ASSERT_EQ(t.h.run(), RunOutcome::completed);
 
@@ -51,12 +52,12 @@ TEST(RunProgress, ARangeReportsItsSizesAtMostEveryTenthOfASecond)
     int done = 0;
     for (const RunProgress& p : reports) {
         EXPECT_FALSE(p.distribution);
-        EXPECT_EQ(p.sizeCount, 10);
+        EXPECT_EQ(p.sizeCount, 40);
         EXPECT_GE(p.sizesDone, done);
-        EXPECT_LT(p.sizesDone, 10) << "the last size is still computing";
+        EXPECT_LT(p.sizesDone, 40) << "the last size is still computing";
         done = p.sizesDone;
     }
-    EXPECT_GT(done, 0);
+    EXPECT_GT(done, 20);
 }
 
 TEST(RunProgress, ADistributionReportsItsLevelsAndRadii)

@@ -302,25 +302,60 @@ TEST(RunCommand, OptionConflictAnsweredYesClearsTheOptionAndRuns)
     EXPECT_EQ(h.reportLines().size(), 3u + 10);
 }
 
-TEST(RunCommand, IerrWarningOncePerAffectedSize)
+// (M + K) X + 9 exceeds 600, the term estimate that gives IERR 1, from X = 300 on when M = 2.
+struct IerrCase {
+    const char* name;
+    float X0, X1, dX;
+    std::vector<std::string> boxes;  // in order
+};
+
+TEST(RunCommand, OneIerrBoxPerRunAndOneSummaryForTheLaterSizes)
 {
-    // (M + K) X + 9 is 589.58 for X = 290 and above 600 for 300 and 310.
+    const std::string first = "Warning: IERR =   1 from Mie routine";
+    const std::vector<IerrCase> cases{
+        {"one affected size of three", 280, 300, 10, {first}},
+        {"two of three", 290, 310, 10, {first, "Warning: IERR = 1 from Mie routine for 2 of 3 sizes"}},
+        {"91 of 91", 300, 390, 1, {first, "Warning: IERR = 1 from Mie routine for 91 of 91 sizes"}},
+    };
+    for (const IerrCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunHarness h;
+        h.setAngles(0);
+        h.setField(rows::sizeParameterRange, field::first, c.X0);
+        h.setField(rows::sizeParameterRange, field::last, c.X1);
+        h.setField(rows::sizeParameterRange, field::step, c.dX);
+        h.setField(rows::sizeParameterRange, field::m, 2.0f);
+        h.choose(rows::sizeParameterRange);
+        for (const auto& text : c.boxes) h.ui.messageBoxes.expect(text, Answer::Ok);
+
+        EXPECT_EQ(h.run(), RunOutcome::completed);
+        ASSERT_EQ(h.ui.messageBoxes.shown().size(), c.boxes.size());
+        for (const auto& shown : h.ui.messageBoxes.shown()) {
+            EXPECT_EQ(shown.caption, "WARNING!");
+            EXPECT_EQ(shown.owner, h.window->handle());
+        }
+        const auto sizes = static_cast<std::size_t>(std::lround((c.X1 - c.X0) / c.dX)) + 1;
+        EXPECT_EQ(h.reportLines().size(), 3u + sizes) << "every row is still reported";
+    }
+}
+
+TEST(RunCommand, StopStaysAnswerableAfterTheFirstIerrBox)
+{
     RunHarness h;
     h.setAngles(0);
-    h.setField(rows::sizeParameterRange, field::first, 290.0f);
-    h.setField(rows::sizeParameterRange, field::last, 310.0f);
-    h.setField(rows::sizeParameterRange, field::step, 10.0f);
+    h.settings.NCHECK = 32767;  // one slice per size: two pump calls each
+    h.setField(rows::sizeParameterRange, field::first, 300.0f);
+    h.setField(rows::sizeParameterRange, field::last, 390.0f);
+    h.setField(rows::sizeParameterRange, field::step, 1.0f);
     h.setField(rows::sizeParameterRange, field::m, 2.0f);
     h.choose(rows::sizeParameterRange);
     h.ui.messageBoxes.expect("Warning: IERR =   1 from Mie routine", Answer::Ok);
-    h.ui.messageBoxes.expect("Warning: IERR =   1 from Mie routine", Answer::Ok);
+    h.stopAtPumpCall(11);  // the check before the sixth size
+    h.ui.messageBoxes.expect("Warning: IERR = 1 from Mie routine for 5 of 5 sizes", Answer::Ok);
 
-    EXPECT_EQ(h.run(), RunOutcome::completed);
-    ASSERT_EQ(h.ui.messageBoxes.shown().size(), 2u);
-    EXPECT_EQ(h.ui.messageBoxes.shown()[0].caption, "WARNING!");
-    EXPECT_EQ(h.ui.messageBoxes.shown()[0].owner, h.window->handle());
-    ASSERT_EQ(h.reportLines().size(), 3u + 3);
-    EXPECT_EQ(h.reportLines()[4].substr(0, 10), " 3.000E+02") << "the row is still reported";
+    EXPECT_EQ(h.run(), RunOutcome::stopped);
+    EXPECT_EQ(h.ui.messageBoxes.shown().size(), 3u);
+    EXPECT_EQ(h.reportLines().size(), 3u + 5);
 }
 
 // With NCHECK 32767 every Mie computation here is one slice, so each size takes two pump calls:
@@ -428,7 +463,7 @@ TEST(RunCommand, ScrollsToTheEndAndRepaints)
     for (int run = 0; run < 3; ++run) ASSERT_EQ(h.run(), RunOutcome::completed);
     // 13 + 14 + 14 view lines, a page of 400 / 16 = 25 lines.
     EXPECT_EQ(h.data.counters.lineCount, 41);
-    EXPECT_EQ(h.window->scroller()->position().y, 41 - 25 - 2);
+    EXPECT_EQ(h.window->scroller()->position().y, 41 - 25) << "the last line at the foot of the page";
     EXPECT_TRUE(h.scriptedWindow().lastPaintErased());
     EXPECT_FALSE(h.scriptedWindow().invalid());
 }

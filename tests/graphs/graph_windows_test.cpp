@@ -1,6 +1,6 @@
-// The Graph menu's commands on the scripted window system: when a graph window opens and when it
-// is refused, its attributes, the repaint from the kind's picture, closing, Reset and the end of
-// the graphs.
+// The Graph menu's commands on the scripted window system: when a graph window opens, comes to the
+// front or is refused, its attributes, the repaint from the kind's picture, closing, Reset, the
+// hold during a run and the end of the graphs.
 
 #include <tuple>
 
@@ -40,7 +40,7 @@ TEST_F(GraphWindows, SizeGraphsNeedAStoredSeriesOfTwoSizesOrMore)
     EXPECT_FALSE(graphs.graphOpen());
 }
 
-TEST_F(GraphWindows, AQuantityCommandOpensTheSizeGraphOnce)
+TEST_F(GraphWindows, AQuantityCommandShowsItsGraphAtOnceInTheOneSizeGraphWindow)
 {
     storeEfficiencies();
     graphs.command(command::graphScattering);
@@ -60,18 +60,47 @@ TEST_F(GraphWindows, AQuantityCommandOpensTheSizeGraphOnce)
     EXPECT_TRUE(graphs.graphOpen());
     EXPECT_EQ(textAt(lastDrawing(*pictureOf(*window)).texts(), {54, 16}), "Q(sca)");
 
-    // While it is open, quantity commands only change what its next repaint shows, and the phase
-    // function command does nothing.
-    storeIntensities();
+    // The next quantity is on the screen when the command returns, in the same window, brought to
+    // the front; the curve of the one before is gone.
+    const int paints = window->paints();
     graphs.command(command::graphBackscatter);
-    graphs.command(command::graphPhaseFunction);
     EXPECT_EQ(windowCount(), 2u) << "the main window and one graph";
-    window->invalidate(platform::Erase::No);
-    ui.windows.paintInvalid();
-    EXPECT_EQ(textAt(lastDrawing(*pictureOf(*window)).texts(), {54, 16}), "Q(bak)");
+    EXPECT_EQ(window->paints(), paints + 1);
+    EXPECT_EQ(window->shows(), 2);
+    const RecordingSurface shown = lastDrawing(*pictureOf(*window));
+    EXPECT_EQ(textAt(shown.texts(), {54, 16}), "Q(bak)");
+    EXPECT_EQ(linesWith(shown.lines(), blueDashDot).size(), 9u);
+    EXPECT_TRUE(linesWith(shown.lines(), redDash).empty()) << "no scattering curve";
 }
 
-TEST_F(GraphWindows, PaintDrawsIntoThePictureOfTheKindAndCopiesItToTheScreen)
+TEST_F(GraphWindows, ThePhaseFunctionCommandShowsItsOwnWindowWhileASizeGraphIsOpen)
+{
+    storeEfficiencies();
+    storeIntensities();
+    graphs.command(command::graphAllFour);
+    ScriptedWindow* size = graphWindow();
+    ui.windows.paintInvalid();
+    graphs.command(command::graphPhaseFunction);
+    ScriptedWindow* phase = graphWindow();
+    ASSERT_NE(phase, nullptr);
+    ASSERT_NE(phase, size);
+    EXPECT_EQ(phase->attributes().caption, "Lumora Graphs");
+    ui.windows.paintInvalid();
+    EXPECT_EQ(textAt(lastDrawing(*pictureOf(*phase)).texts(), {10, 16}), "Intensities:");
+    EXPECT_NE(pictureOf(*phase), pictureOf(*size)) << "each kind has its picture";
+
+    // Each command brings its kind's window to the front and draws it again; none opens a second.
+    const int phasePaints = phase->paints();
+    graphs.command(command::graphPhaseFunction);
+    graphs.command(command::graphExtinction);
+    EXPECT_EQ(windowCount(), 3u);
+    EXPECT_EQ(phase->shows(), 2);
+    EXPECT_EQ(phase->paints(), phasePaints + 1);
+    EXPECT_EQ(size->shows(), 2);
+    EXPECT_EQ(textAt(lastDrawing(*pictureOf(*size)).texts(), {54, 16}), "Q(ext)");
+}
+
+TEST_F(GraphWindows, EveryPaintDrawsTheWholeGraphOnACleanPictureAndCopiesBackTheUpdateRectangle)
 {
     storeEfficiencies();
     graphs.command(command::graphExtinction);
@@ -81,13 +110,27 @@ TEST_F(GraphWindows, PaintDrawsIntoThePictureOfTheKindAndCopiesItToTheScreen)
     const RecordingSurface* picture = pictureOf(window);
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->size(), (Size{398, 390}));
-    // The screen is copied in, the graph drawn over it, and the update rectangle copied back.
-    const auto& first = std::get<platform::scripted::CopyOp>(picture->operations().front());
-    EXPECT_EQ(first.source, (Rect{0, 0, 398, 390}));
-    EXPECT_EQ(first.to, (Point{0, 0}));
     const auto& back = std::get<platform::scripted::CopyOp>(window.lastPaint()->operations().back());
     EXPECT_EQ(back.source, (Rect{0, 0, 398, 390}));
     EXPECT_EQ(back.to, (Point{0, 0}));
+
+    // An uncovered part: the graph is drawn whole, and only that part goes to the screen.
+    ui.windows.queue(platform::scripted::Uncover{window.handle(), {10, 20, 100, 50}});
+    ui.pump.dispatchWaiting();
+    const auto& part = window.lastPaint()->operations();
+    ASSERT_EQ(part.size(), 1u);
+    EXPECT_EQ(std::get<platform::scripted::CopyOp>(part[0]).source, (Rect{10, 20, 100, 50}));
+    EXPECT_EQ(std::get<platform::scripted::CopyOp>(part[0]).to, (Point{10, 20}));
+    EXPECT_EQ(textAt(lastDrawing(*picture).texts(), {54, 16}), "Q(ext)");
+
+    // Nothing of the screen is ever copied into the picture; each paint starts it white.
+    int clears = 0;
+    for (const DrawOp& op : picture->operations()) {
+        EXPECT_FALSE(std::holds_alternative<platform::scripted::CopyOp>(op));
+        clears += std::holds_alternative<platform::scripted::ClearOp>(op);
+    }
+    EXPECT_EQ(clears, window.paints());
+    EXPECT_TRUE(std::holds_alternative<platform::scripted::ClearOp>(picture->operations().front()));
 
     // Made once: later paints, also of a differently sized client area, reuse it.
     ui.windows.queue(platform::scripted::ResizeClient{window.handle(), {300, 300}});
@@ -140,53 +183,103 @@ TEST_F(GraphWindows, ThePhaseGraphNeedsIntensitiesWithLogarithms)
     EXPECT_TRUE(lastDrawing(*pictureOf(*graphWindow())).operations().empty());
 }
 
-TEST_F(GraphWindows, ZeroCrossSectionsAreRefusedOncePerChoiceOfQuantity)
+TEST_F(GraphWindows, ZeroCrossSectionsAreRefusedOncePerChoiceOfQuantityOnABlankPicture)
 {
     storeRange(4, 1.0f, 1.0f, [](int) { return Values{1e-6f, 0.0f, 0.0f, 1e-6f}; });
     settings.crossSectionOption = true;
+    graphs.command(command::graphAllFour);  // extinction decides the decades: drawable
+    ScriptedWindow& window = *graphWindow();
+    ui.windows.paintInvalid();
+    EXPECT_EQ(textAt(lastDrawing(*pictureOf(window)).texts(), {15, 16}), "C(all)");
+
     const char* const refusal =
         "Can't draw graph for this case because\nminimum C-value is zero and Log(Cmin) is\nundefined.";
     ui.messageBoxes.expect(refusal, Answer::Ok);
+    const RecordingSurface* behindTheBox = nullptr;
+    ui.messageBoxes.whenShown = [&](const auto&) { behindTheBox = window.lastPaint(); };
     graphs.command(command::graphScattering);
-    ScriptedWindow& window = *graphWindow();
-    ui.windows.paintInvalid();
     ASSERT_EQ(ui.messageBoxes.shown().size(), 1u);
+    EXPECT_EQ(behindTheBox, window.lastPaint()) << "the box comes once the blank picture is on the screen";
     EXPECT_EQ(ui.messageBoxes.shown()[0].caption, "Insurmountable Problem Found");
     EXPECT_EQ(ui.messageBoxes.shown()[0].owner, window.handle());
-    EXPECT_TRUE(lastDrawing(*pictureOf(window)).texts().empty());
+    const RecordingSurface refused = lastDrawing(*pictureOf(window));
+    EXPECT_TRUE(refused.texts().empty() && refused.lines().empty()) << "no C(all) left on the screen";
 
     window.invalidate(platform::Erase::Yes);
     ui.windows.paintInvalid();
     EXPECT_EQ(ui.messageBoxes.shown().size(), 1u) << "repaints do not ask again";
 
     graphs.command(command::graphExtinction);  // drawable: nothing to say
-    window.invalidate(platform::Erase::Yes);
-    ui.windows.paintInvalid();
     ui.messageBoxes.expect(refusal, Answer::Ok);
     graphs.command(command::graphAbsorption);
-    window.invalidate(platform::Erase::Yes);
-    ui.windows.paintInvalid();
     EXPECT_EQ(ui.messageBoxes.shown().size(), 2u);
 }
 
-TEST_F(GraphWindows, ResetKeepsTheWindowButClearsTheFlagsAndTheSizeGraphsPicture)
+TEST_F(GraphWindows, ResetKeepsTheWindowsAndThePhasePictureAndMakesTheSizePictureAnew)
 {
     storeEfficiencies();
     storeIntensities();
     graphs.command(command::graphExtinction);
-    ScriptedWindow& window = *graphWindow();
+    ScriptedWindow& size = *graphWindow();
+    graphs.command(command::graphPhaseFunction);
+    ScriptedWindow& phase = *graphWindow();
     ui.windows.paintInvalid();
-    const RecordingSurface* before = pictureOf(window);
+    const RecordingSurface* sizeBefore = pictureOf(size);
+    const RecordingSurface* phaseBefore = pictureOf(phase);
 
     graphs.reset();
     EXPECT_FALSE(graphs.graphOpen());
     EXPECT_FALSE(run.flags.sizeGraphReady);
     EXPECT_FALSE(run.flags.phaseGraphReady);
-    EXPECT_TRUE(window.exists());
-    window.invalidate(platform::Erase::Yes);
+    EXPECT_TRUE(size.exists());
+    EXPECT_TRUE(phase.exists());
+    size.invalidate(platform::Erase::Yes);
+    phase.invalidate(platform::Erase::Yes);
     ui.windows.paintInvalid();
-    EXPECT_NE(pictureOf(window), before) << "a new picture";
+    EXPECT_NE(pictureOf(size), sizeBefore) << "a new picture";
+    EXPECT_EQ(pictureOf(phase), phaseBefore) << "the phase graph's picture stays";
     EXPECT_TRUE(graphs.graphOpen()) << "set again by the paint";
+
+    // After the next run, the commands bring the windows that are still open to the front.
+    storeEfficiencies();
+    graphs.command(command::graphAllFour);
+    graphs.command(command::graphPhaseFunction);
+    EXPECT_EQ(windowCount(), 3u) << "never two windows over one picture";
+    EXPECT_EQ(size.shows(), 2);
+    EXPECT_EQ(phase.shows(), 2);
+}
+
+TEST_F(GraphWindows, DuringARunThePrintPopupIsGrayedAndRepaintsGoOn)
+{
+    storeEfficiencies();
+    storeIntensities();
+    graphs.command(command::graphExtinction);
+    ScriptedWindow& size = *graphWindow();
+    ui.windows.paintInvalid();
+    graphs.holdCommands(true);
+    graphs.command(command::graphPhaseFunction);  // a window that opens meanwhile waits too
+    ScriptedWindow& phase = *graphWindow();
+    ui.windows.paintInvalid();
+
+    ui.dialogs.queue(DialogScript("SCALHLP").press(1));
+    for (ScriptedWindow* window : {&size, &phase}) {
+        EXPECT_FALSE(window->scriptedMenu()->topLevelEnabled(resources::position::graphPrint));
+        for (auto id : {command::printScaleFactors, command::printOffsets, command::printBegin, command::savePicture})
+            choose(*window, id);
+        EXPECT_EQ(window->refusedCommands(), 4);
+    }
+    choose(size, command::infoScaling);  // information, like the main window's Help
+    EXPECT_EQ(ui.dialogs.shown().size(), 1u);
+    EXPECT_TRUE(ui.printers.documents().empty());
+    const int paints = size.paints();
+    size.invalidate(platform::Erase::Yes);
+    ui.windows.paintInvalid();
+    EXPECT_EQ(size.paints(), paints + 1);
+
+    graphs.holdCommands(false);
+    choose(phase, command::printBegin);
+    EXPECT_EQ(ui.printers.documents().size(), 1u);
+    EXPECT_TRUE(size.scriptedMenu()->topLevelEnabled(resources::position::graphPrint));
 }
 
 TEST_F(GraphWindows, TheGraphsCloseTheirWindowsWhenTheyGoAndWithTheMainWindow)

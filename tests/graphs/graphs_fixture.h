@@ -150,14 +150,14 @@ protected:
         return nullptr;
     }
 
-    // What the last paint drew into the picture: everything after the copy of the screen.
+    // What the last paint drew into the picture: everything after the picture was last cleared.
     static RecordingSurface lastDrawing(const RecordingSurface& picture)
     {
         RecordingSurface drawing(picture.size(), {}, {});
         const auto& ops = picture.operations();
         std::size_t start = 0;
         for (std::size_t i = 0; i < ops.size(); ++i)
-            if (std::holds_alternative<platform::scripted::CopyOp>(ops[i])) start = i + 1;
+            if (std::holds_alternative<platform::scripted::ClearOp>(ops[i])) start = i + 1;
         for (std::size_t i = start; i < ops.size(); ++i) {
             if (const auto* pen = std::get_if<platform::scripted::PenOp>(&ops[i])) drawing.selectPen(pen->pen);
             if (const auto* move = std::get_if<platform::scripted::MoveOp>(&ops[i])) drawing.moveTo(move->to);

@@ -15,6 +15,12 @@ namespace {
 
 using Intensities = std::tuple<float, float, float>;
 
+// The label of the decade 10^exponent: " 1.0E-04", " 1.0E+00".
+std::string shortExponentTextOf(int exponent)
+{
+    return std::string(" 1.0E") + (exponent < 0 ? "-" : "+") + "0" + std::to_string(std::abs(exponent));
+}
+
 class PhaseGraph : public GraphsTest {
 protected:
     void draw(ModelKind kind)
@@ -74,6 +80,24 @@ TEST_F(PhaseGraph, ThirtySevenAnglesOnFiveDecades)
     const auto pfn = linesWith(lines, blackSolid);
     EXPECT_EQ(pfn.back().to.x, 350);
     EXPECT_EQ(pfn[pfn.size() - 37].from, pfn[pfn.size() - 37].to) << "the phase function's first point";
+}
+
+// The intensities, not only the phase function, decide the decades: I1 reaches 3.0E+03 and I2
+// falls to 2.0E-04 while PFN stays between 1 and 10.
+TEST_F(PhaseGraph, TheDecadesSpanAllThreeSeries)
+{
+    storeAngles(19, [](int j) {
+        return Intensities{1.0f + 0.5f * j, j == 9 ? 3.0e3f : 1.0f, j == 18 ? 2.0e-4f : 1.0f};
+    });
+    draw(ModelKind::oneSizeParameter);
+    const auto texts = surface.texts();
+    // top = 4, bottom = -4: eight decades of 37 pixels.
+    for (int i = 0; i <= 8; ++i)
+        EXPECT_EQ(textAt(texts, {8, 340 - 37 * i - 8}), shortExponentTextOf(i - 4)) << i;
+    EXPECT_EQ(textAt(texts, {8, 340 - 37 * 9 - 8}), std::nullopt);
+    const auto i2 = linesWith(surface.lines(), azureDot);
+    ASSERT_EQ(i2.size(), 1u + 19);
+    EXPECT_EQ(i2.back().to.y, 328) << "2.0E-04 lies 0.3 decades of 37.5 pixels above the bottom line";
 }
 
 TEST_F(PhaseGraph, AnnotationLinesFollowTheModelKind)

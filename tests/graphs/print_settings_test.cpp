@@ -71,11 +71,6 @@ protected:
         }
     }
 
-    const platform::scripted::StretchOp& printedStretch() const
-    {
-        const auto& document = *ui.printers.documents().at(0);
-        return std::get<platform::scripted::StretchOp>(document.pages.at(0)->operations().back());
-    }
 
     std::vector<Box> expected;
 };
@@ -180,7 +175,25 @@ TEST_F(PrintCommands, YesWritesTheSettingsFileAndTheNextDialogShowsTheStoredText
     EXPECT_EQ(ui.dialogs.shown().at(1).openingTexts.at(control::printSetting::y), " 1.5E+00");
 }
 
-TEST_F(PrintCommands, BeginPrintStretchesThePictureByTheScaleFactorsToTheOffsets)
+// The printer gets the window's own drawing, placed as the picture would be stretched.
+TEST_F(PrintCommands, NoToTheSaveQuestionLeavesTheSettingsFileUnwritten)
+{
+    for (auto [kind, scale, offset] : {std::tuple{Kind::size, "2", "10"}, std::tuple{Kind::phase, "3", "20"}}) {
+        ScriptedWindow& window = openGraph(kind);
+        ui.dialogs.queue(DialogScript("pscale").type(101, scale).type(102, scale).press(1));
+        ui.dialogs.queue(DialogScript("prtpos").type(101, offset).type(102, offset).press(1));
+        expectBoxes({question(scaleQuestion, Answer::No),
+                     question(kind == Kind::size ? sizeOffsetQuestion : phaseOffsetQuestion, Answer::No)});
+        choose(window, command::printScaleFactors);
+        choose(window, command::printOffsets);
+        close(window);
+    }
+    EXPECT_EQ(ui.profiles.privateFile("LUMORA.INI"), platform::ProfileFile::Absent);
+    EXPECT_EQ(print.printScaleY, 3.0f) << "in force all the same";
+    EXPECT_EQ(print.printOffsetY, 20.0f);
+}
+
+TEST_F(PrintCommands, BeginPrintDrawsTheGraphOnOnePageScaledAndOffset)
 {
     ScriptedWindow& window = openGraph(Kind::size);
     ui.windows.queue(platform::scripted::ResizeClient{window.handle(), {398, 390}});
@@ -195,12 +208,24 @@ TEST_F(PrintCommands, BeginPrintStretchesThePictureByTheScaleFactorsToTheOffsets
     ASSERT_EQ(ui.printers.documents().size(), 1u);
     const auto& document = *ui.printers.documents()[0];
     EXPECT_EQ(document.name, "HardCopy");
+    ASSERT_EQ(document.pages.size(), 1u);
+    EXPECT_EQ(document.endedPages, 1) << "the page is ended before the document";
     EXPECT_TRUE(document.ended);
-    EXPECT_EQ(document.pages.size(), 1u);
-    const auto& stretch = printedStretch();
-    EXPECT_EQ(stretch.from, pictureOf(window));
-    EXPECT_EQ(stretch.source, (Rect{0, 0, 398, 390}));
-    EXPECT_EQ(stretch.target, (Rect{150, 20, 796, 780}));
+    const auto pictures = document.pages[0]->pictures();
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_TRUE(document.pages[0]->texts().empty() && document.pages[0]->lines().empty()) << "the picture alone";
+    EXPECT_EQ(pictures[0].picture, (Size{398, 390}));
+    EXPECT_EQ(pictures[0].target, (Rect{150, 20, 796, 780}));
+    const RecordingSurface shown = lastDrawing(*pictureOf(window));
+    const RecordingSurface& printed = *pictures[0].drawing;
+    EXPECT_EQ(printed.textStrings(), shown.textStrings());
+    ASSERT_EQ(printed.lines().size(), shown.lines().size());
+    for (std::size_t i = 0; i < shown.lines().size(); ++i) {
+        EXPECT_EQ(printed.lines()[i].from, shown.lines()[i].from) << i;
+        EXPECT_EQ(printed.lines()[i].to, shown.lines()[i].to) << i;
+        EXPECT_EQ(printed.lines()[i].pen, shown.lines()[i].pen) << i;
+    }
+    EXPECT_EQ(textAt(printed.texts(), {54, 16}), "Q(ext)");
 }
 
 TEST_F(PrintCommands, WithoutAUsablePrinterNothingIsPrintedAndNothingShown)

@@ -60,19 +60,29 @@ TEST_F(SizeGraph, EfficienciesOfXFrom1To9)
     EXPECT_EQ(textAt(texts, {230, 72}), "M = 1.330E+00") << "the sign position of the stored text is dropped";
     EXPECT_EQ(textAt(texts, {230, 88}), "K =  1.000E-03");
     EXPECT_EQ(textAt(texts, {230, 104}), std::nullopt) << "no wavelength for size parameters";
-    EXPECT_EQ(texts.size(), 1u + 6 + 5 + 1 + 2);
+    EXPECT_EQ(textAt(texts, {74, 42}), "values above 5 clipped") << "inside the frame's top-left corner";
+    EXPECT_EQ(texts.size(), 1u + 6 + 5 + 1 + 2 + 1);
 
-    // The curve: the last nine lines, pen 1, the first a dot; the value 6 lies above the frame.
+    // The curve: the last nine lines, pen 1, the first a dot; the value 6 lies above the frame,
+    // so the last segment ends where it meets the top line, half way from 2 up to 6.
     ASSERT_GE(lines.size(), 9u);
     Point previous{70, 310};
     for (int i = 1; i <= 9; ++i) {
         const LineOp& segment = lines[lines.size() - 10 + i];
-        const Point point{70 + 35 * (i - 1), i == 9 ? -20 : 340 - 30 * i};
+        const Point point = i == 9 ? Point{333, 40} : Point{70 + 35 * (i - 1), 340 - 30 * i};
         EXPECT_EQ(segment.from, previous) << i;
         EXPECT_EQ(segment.to, point) << i;
         EXPECT_EQ(segment.pen, blackSolid);
         previous = point;
     }
+
+    // Without a value above 5 there is nothing to note.
+    RecordingSurface within({400, 430}, ui.fonts.system, ui.fonts.fixedPitch);
+    run.sizeResults.rows[9].ext = 5.0f;
+    graphs::drawSizeGraph(within, {run.sizeResults, false, ModelKind::sizeParameterRange, run.values,
+                                   GraphQuantity::extinction, lineHeight});
+    EXPECT_EQ(textAt(within.texts(), {74, 42}), std::nullopt);
+    EXPECT_EQ(within.lines().back().to, (Point{350, 40}));
 }
 
 TEST_F(SizeGraph, CrossSectionsOfRadiiOnFiveDecades)
@@ -106,14 +116,16 @@ TEST_F(SizeGraph, CrossSectionsOfRadiiOnFiveDecades)
 TEST_F(SizeGraph, AllFourCrossSectionsOfANonAbsorbingSphere)
 {
     // Extinction alone decides the decades (1.0E-08 to 1.0E-05, 100 pixels each); scattering
-    // beyond them is drawn above the frame.
+    // beyond them is cut at the top line.
     storeRange(5, 1.0f, 1.0f, [](int i) { return Values{2e-8f * i, 5e-6f * i, 0.0f, 3e-8f}; });
     EXPECT_EQ(draw(GraphQuantity::allFour, true, ModelKind::radii), SizeGraphOutcome::drawn);
     const auto texts = surface.texts();
     const auto lines = surface.lines();
 
+    // "C(all)", six characters of 7 pixels from x 15, reaches past x 50: the first entry moves to
+    // just after it; the others keep their places.
     EXPECT_EQ(textAt(texts, {15, 16}), "C(all)");
-    const std::array<std::pair<int, const char*>, 4> legend{{{50, "EX "}, {130, "SC "}, {210, "AB"}, {290, "BK"}}};
+    const std::array<std::pair<int, const char*>, 4> legend{{{61, "EX "}, {130, "SC "}, {210, "AB"}, {290, "BK"}}};
     const std::array<Pen, 4> pens{blackSolid, redDash, magentaDot, blueDashDot};
     for (std::size_t k = 0; k < legend.size(); ++k) {
         const auto [x, text] = legend[k];
@@ -121,9 +133,13 @@ TEST_F(SizeGraph, AllFourCrossSectionsOfANonAbsorbingSphere)
         EXPECT_TRUE(hasLine(linesWith(lines, pens[k]), {x + 25, 25}, {x + 60, 25})) << text;
     }
     EXPECT_EQ(linesWith(lines, magentaDot).size(), 1u) << "absorption: the legend's sample and no curve";
+    // The dot, the segment up to 1.0E-05 on the top line, and what is left of the next one there;
+    // the segments above the frame are not drawn.
     const auto scattering = linesWith(lines, redDash);
-    ASSERT_EQ(scattering.size(), 1u + 5);
-    EXPECT_LT(scattering.back().to.y, 40) << "no clipping";
+    ASSERT_EQ(scattering.size(), 1u + 3);
+    EXPECT_EQ(scattering[2].to, (Point{140, 40}));
+    EXPECT_EQ(scattering[3].from, (Point{140, 40}));
+    EXPECT_EQ(scattering[3].to, (Point{140, 40}));
     const auto backscatter = linesWith(lines, blueDashDot);
     ASSERT_EQ(backscatter.size(), 1u + 5);
     EXPECT_EQ(backscatter.back().to, (Point{350, decadeY(3e-8, -8, 100)}));
@@ -157,6 +173,35 @@ TEST_F(SizeGraph, NothingIsDrawnWithoutDecadesOrWithoutTwoRows)
                                             GraphQuantity::extinction, lineHeight}),
               SizeGraphOutcome::tooFewSizes);
     EXPECT_TRUE(fresh.operations().empty());
+}
+
+TEST_F(SizeGraph, EachSingleQuantityIsDrawnWithItsOwnPenAndValues)
+{
+    storeRange(3, 1.0f, 1.0f, [](int i) { return Values{1.0f * i, 0.5f * i, 0.25f * i, 0.125f * i}; });
+    struct Case {
+        GraphQuantity quantity;
+        const char* label;
+        Pen pen;
+        int lastY;  // of the value at row 3
+    };
+    const Case cases[] = {
+        {GraphQuantity::extinction, "Q(ext)", blackSolid, 340 - 180},
+        {GraphQuantity::scattering, "Q(sca)", redDash, 340 - 90},
+        {GraphQuantity::absorption, "Q(abs)", magentaDot, 340 - 45},
+        {GraphQuantity::backscatter, "Q(bak)", blueDashDot, 317},
+    };
+    for (const Case& c : cases) {
+        surface = RecordingSurface({400, 430}, ui.fonts.system, ui.fonts.fixedPitch);
+        draw(c.quantity, false, ModelKind::sizeParameterRange);
+        EXPECT_EQ(textAt(surface.texts(), {54, 16}), c.label);
+        const auto lines = surface.lines();
+        ASSERT_GE(lines.size(), 3u);
+        for (std::size_t i = lines.size() - 3; i < lines.size(); ++i) EXPECT_EQ(lines[i].pen, c.pen) << c.label;
+        EXPECT_EQ(lines.back().to, (Point{350, c.lastY})) << c.label;
+        if (!(c.pen == blackSolid)) {
+            EXPECT_EQ(linesWith(lines, c.pen).size(), 3u) << c.label << ": the curve alone";
+        }
+    }
 }
 
 TEST(Decades, TopIsTheLargestValuesDecadePlusOneAndBottomTheDecadeAtOrBelowTheSmallest)

@@ -45,23 +45,38 @@ TEST_F(ScriptedPrinting, DocumentsKeepTheirPagesAndEndingTheLastPageAddsNoBlankO
     EXPECT_EQ(printer->fontMetrics(), ui.fonts.fixedPitch) << "printers default to their fixed-pitch font";
 }
 
-TEST_F(ScriptedPrinting, StretchedPicturesNameTheirSource) {
+TEST_F(ScriptedPrinting, MemorySurfacesNameTheSourceOfTheirCopies) {
     RecordingSurface screen({400, 400}, ui.fonts.system, ui.fonts.fixedPitch);
     auto picture = screen.createMemorySurface({398, 390});
     EXPECT_EQ(picture->size(), (Size{398, 390}));
     picture->copyFrom(screen, {0, 0, 398, 390}, {0, 0});
+    picture->clear();
+    const auto& ops = static_cast<RecordingSurface&>(*picture).operations();
+    ASSERT_EQ(ops.size(), 2u);
+    EXPECT_EQ(std::get<CopyOp>(ops[0]).from, &screen);
+    EXPECT_TRUE(std::holds_alternative<ClearOp>(ops[1]));
+}
+
+// A picture on a page is drawn with the screen's fonts, as a window draws it, and recorded
+// with its place.
+TEST_F(ScriptedPrinting, PicturesOnAPageRecordTheirDrawingAndPlace) {
     auto printer = ui.printers.open({std::string(ScriptedPrinters::defaultDevice), "", ""});
     printer->startDocument("HardCopy");
-    printer->stretchFrom(*picture, {0, 0, 398, 390}, {10, 20, 796, 780});
+    FontMetrics measured;
+    printer->drawPicture({398, 390}, {10, 20, 796, 780}, [&](Surface& surface) {
+        measured = surface.fontMetrics();
+        surface.textOut({54, 16}, "Q(ext)");
+    });
     printer->endPage();
     printer->endDocument();
 
-    const auto& copy = std::get<CopyOp>(static_cast<RecordingSurface&>(*picture).operations().at(0));
-    EXPECT_EQ(copy.from, &screen);
-    const auto& pageOps = ui.printers.documents().at(0)->pages.at(0)->operations();
-    const auto& stretch = std::get<StretchOp>(pageOps.back());
-    EXPECT_EQ(stretch.from, picture.get());
-    EXPECT_EQ(stretch.target, (Rect{10, 20, 796, 780}));
+    const auto pictures = ui.printers.documents().at(0)->pages.at(0)->pictures();
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures[0].picture, (Size{398, 390}));
+    EXPECT_EQ(pictures[0].target, (Rect{10, 20, 796, 780}));
+    EXPECT_EQ(pictures[0].drawing->textStrings(), (std::vector<std::string>{"Q(ext)"}));
+    EXPECT_EQ(measured, ui.fonts.system);
+    EXPECT_EQ(ui.printers.documents()[0]->endedPages, 1);
 }
 
 }  // namespace

@@ -87,6 +87,8 @@ TEST(MenuTexts, GraphMenu) {
                                       "  Set &Offsets 602",
                                       "  ---",
                                       "  &Begin print 603",
+                                      "  ---",
+                                      "  Save &Picture... 604",
                                       "&Help",
                                       "  &Scaling info 605",
                                       "  Printing &offset info 606",
@@ -99,6 +101,9 @@ TEST(MenuTexts, TopLevelPositionsMatchTheirNames) {
     EXPECT_EQ(menu->bar[position::model].text, "&Model");
     EXPECT_EQ(menu->bar[position::run].id, command::run);
     EXPECT_EQ(menu->bar[position::help].text, "&Help");
+    const auto* graph = platform::findMenu(catalog(), "GRAPH");
+    ASSERT_NE(graph, nullptr);
+    EXPECT_EQ(graph->bar[position::graphPrint].text, "&Print");
 }
 
 }  // namespace

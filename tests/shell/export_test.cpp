@@ -85,6 +85,7 @@ TEST_F(ExportTest, IsOfferedExactlyWhenSaveIs) {
     eachPumpCall = [] {};
     EXPECT_TRUE(menu().sends(command::fileExport));
     EXPECT_TRUE(exportFollowsSave());
+    ui.messageBoxes.expect("Do you want to save?", Answer::No);
     choose(command::reset);
     loop();
     EXPECT_FALSE(menu().sends(command::fileExport));

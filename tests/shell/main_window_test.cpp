@@ -45,7 +45,7 @@ TEST_F(ShellTest, StartUpBuildsTheWindowWithItsMenuScrollerAndEmptyReport) {
     EXPECT_EQ(picture(menu()), afterStartUp);
     EXPECT_EQ(main->lineHeight(), 16);  // the scripted fixed-pitch font: 13 + 3
     EXPECT_EQ(main->scroller().units(), (platform::Size{8, 16}));
-    EXPECT_EQ(main->scroller().ranges(), (platform::Size{80, 200}));
+    EXPECT_EQ(main->scroller().ranges(), (platform::Size{80, 0})) << "nothing to scroll through yet";
     EXPECT_EQ(main->viewPageLines(), 400 / 16) << "the first size message sets it";
 
     EXPECT_TRUE(main->reportLines().empty());
@@ -109,12 +109,14 @@ TEST_F(ShellTest, MenusFollowRunsResetAndNew) {
     EXPECT_EQ(state.run.sizeResults.storedRows, 0) << "stopped before its first radius";
     EXPECT_EQ(picture(menu()), "1 111 11111 00000 0 111111") << "after a stopped run";
 
+    ui.messageBoxes.expect("Do you want to save?", Answer::No);  // the finished runs before
     choose(command::reset);
     loop();
     EXPECT_EQ(picture(menu()), afterStartUp) << "after Reset";
 
     chooseModel(rows::oneSizeParameter);
     finishedRun();
+    ui.messageBoxes.expect("Do you want to save?", Answer::No);
     choose(command::fileNew);
     loop();
     EXPECT_EQ(picture(menu()), afterStartUp) << "after New";
@@ -194,38 +196,85 @@ TEST_F(ShellTest, PrintPutsTheViewsLinesOnThePrinter) {
     EXPECT_EQ(document.name, "HardCopy");
     std::vector<std::string> printed;
     for (const auto& text : document.pages.at(0)->texts()) printed.push_back(text.text);
-    ASSERT_EQ(printed.size(), 4 + main->reportLines().size());
-    EXPECT_EQ(printed[2], "         Lumora Results:");
-    const std::string& firstLine = main->reportLines()[0].text;
-    EXPECT_EQ(printed[4], "        " + firstLine.substr(0, std::min<std::size_t>(firstLine.size() - 3, 70)));
+    // The heading, then each view line behind eight blanks, cut to 70 characters.
+    const std::vector<std::string> expected{
+        " ",
+        " ",
+        "         Lumora Results:",
+        " ",
+        "          Mie Size    Qext      Qsca      Qabs      Qbak       M         K    ",
+        "         --------- --------- --------- --------- ---------  --------  --------",
+        "         1.000E+00 1.579E-01 1.521E-01 5.769E-03 1.345E-01 1.420E+00 2.000E-03",
+        "         =====================================================================",
+    };
+    EXPECT_EQ(printed, expected);
 }
 
-TEST_F(ShellTest, TheGraphMenuOpensGraphWindowsThatResetAndExitLeaveSafely) {
-    start();
-    chooseModel(rows::sizeParameterRange, 5);
-    finishedRun();
-    choose(command::graphAllFour);
-    loop();
-    ScriptedWindow* graph = ui.windows.newest();
-    ASSERT_NE(graph, nullptr);
+// The main window after a range run of five sizes, and the size graph of all four it opened.
+class GraphsAfterARun : public ShellTest {
+protected:
+    void SetUp() override {
+        start();
+        chooseModel(rows::sizeParameterRange, 5);
+        finishedRun();
+        choose(command::graphAllFour);
+        loop();
+        graph = ui.windows.newest();
+        ASSERT_NE(graph, nullptr);
+    }
+    ScriptedWindow* graph = nullptr;
+};
+
+TEST_F(GraphsAfterARun, TheGraphMenuOpensGraphWindowsThatResetAndExitLeaveSafely) {
     EXPECT_EQ(graph->attributes().caption, "lumora Graphs");
     EXPECT_EQ(graph->attributes().parent, mainHandle());
     EXPECT_TRUE(main->graphs().graphOpen());
 
-    choose(command::graphPhaseFunction);  // one graph window at a time
+    choose(command::graphPhaseFunction);  // a window of its own kind
     loop();
-    EXPECT_EQ(ui.windows.newest(), graph);
+    ScriptedWindow* phase = ui.windows.newest();
+    ASSERT_NE(phase, graph);
+    EXPECT_EQ(phase->attributes().caption, "Lumora Graphs");
 
+    ui.messageBoxes.expect("Do you want to save?", Answer::No);
     choose(command::reset);
     loop();
     EXPECT_FALSE(main->graphs().graphOpen() || state.run.flags.sizeGraphReady || state.run.flags.phaseGraphReady);
     EXPECT_EQ(picture(menu()), afterStartUp);
+    EXPECT_TRUE(graph->exists() && phase->exists()) << "Reset leaves the windows to the user";
+
+    // The next run's graph commands bring them to the front: no window opens over another.
+    finishedRun();
+    choose(command::graphExtinction);
+    choose(command::graphPhaseFunction);
+    loop();
+    EXPECT_EQ(ui.windows.registry().handles().size(), 3u);
+    EXPECT_EQ(graph->shows(), 2);
+    EXPECT_EQ(phase->shows(), 2);
 
     choose(command::fileExit);
+    ui.messageBoxes.expect("Do you want to save?", Answer::No);
     loop();
     EXPECT_FALSE(open());
     main.reset();
-    EXPECT_EQ(ui.windows.newest(), nullptr) << "the graph window went with the program";
+    EXPECT_EQ(ui.windows.newest(), nullptr) << "the graph windows went with the program";
+}
+
+TEST_F(GraphsAfterARun, AGraphWindowsPrintCommandsWaitUntilTheRunHasEnded) {
+    choose(command::run);
+    ui.windows.queue(ChooseCommand{graph->handle(), command::printBegin});  // at the run's first message check
+    ui.windows.queue(ChooseCommand{graph->handle(), command::printScaleFactors});
+    const int paints = graph->paints();
+    ui.windows.queue(platform::scripted::Uncover{graph->handle(), {0, 0, 50, 50}});
+    loop();
+    EXPECT_EQ(graph->refusedCommands(), 2);
+    EXPECT_GT(graph->paints(), paints) << "repaints are served during the run";
+    EXPECT_TRUE(ui.printers.documents().empty());
+    EXPECT_EQ(state.run.sizeResults.storedRows, 5) << "the second run went to its end";
+
+    ui.windows.queue(ChooseCommand{graph->handle(), command::printBegin});
+    loop();
+    EXPECT_EQ(ui.printers.documents().size(), 1u) << "after the run the command gets through";
 }
 
 TEST_F(ShellTest, ARunAfterADialogComputesTheConfirmedModel) {

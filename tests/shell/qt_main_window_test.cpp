@@ -11,8 +11,13 @@
 #include <QMenuBar>
 #include <QScrollBar>
 
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
 #include "model/model_table.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/scripted/scripted_platform.h"
 #include "platform/scripted/temporary_folder.h"
 #include "resources/catalog.h"
 #include "resources/ids.h"
@@ -57,6 +62,27 @@ QAction* action(QMainWindow& frame, const QString& popup, const QString& item) {
             for (QAction* entry : top->menu()->actions())
                 if (entry->text() == item) return entry;
     return nullptr;
+}
+
+std::string contentsOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The report file after a run of the defaults of `row` on the scripted window system.
+std::string scriptedReportOf(int row) {
+    platform::scripted::TemporaryFolder settings;
+    platform::scripted::TemporaryFolder folder;
+    platform::scripted::CurrentFolderScope inFolder{folder.path()};
+    platform::scripted::ScriptedPlatform ui{resources::catalog(), settings.path()};
+    platform::Services services = ui.services();
+    ProgramState state;
+    const auto main = startLumora(services, state);
+    selectModel(state.model.selection, row);
+    main->command(resources::command::run);
+    return contentsOf(folder.path() / "lumora.tmp");
 }
 
 struct QtMainWindowTest : testing::Test {
@@ -145,7 +171,8 @@ TEST_F(QtMainWindowTest, PaintedLinesLandOnTheirRows) {
     EXPECT_TRUE(std::ranges::any_of(rows, [&](int y) { return y / line == 0; }));
     EXPECT_TRUE(std::ranges::any_of(rows, [&](int y) { return y / line == 2; }));
 
-    // Scrolled down by two lines, the second line moves to the top.
+    // Scrolled down by two lines (in a view long enough to scroll), the second line moves to the top.
+    fitViewScroller(main->scroller(), 100);
     main->scroller().scrollTo(0, 2);
     image = client->grab().toImage();
     rows = inkedRows(image);
@@ -160,7 +187,9 @@ TEST_F(QtMainWindowTest, ARunOnQtsPumpFillsTheViewAndTheReport) {
     EXPECT_EQ(state.run.sizeResults.storedRows, 10);
     EXPECT_TRUE(main->dataChanged());
     EXPECT_FALSE(main->reportLines().empty());
-    EXPECT_GT(std::filesystem::file_size(work.path() / "lumora.tmp"), 10000u);
+    const std::string report = contentsOf(work.path() / "lumora.tmp");
+    EXPECT_GT(std::ranges::count(report, '\n'), 10) << "a heading and ten radii at least";
+    EXPECT_EQ(report, scriptedReportOf(rows::radiusRange)) << "Qt's pump changes nothing of what a run writes";
     QAction* save = action(*mainFrame(), "&File", "&Save");
     QAction* phaseGraph = action(*mainFrame(), "&Graph", "&Phase Function");
     ASSERT_TRUE(save && phaseGraph);

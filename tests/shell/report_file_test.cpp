@@ -1,3 +1,4 @@
+#include "model/model_table.h"
 #include "shell_fixture.h"
 
 namespace lumora::shell::test {
@@ -62,6 +63,60 @@ TEST_F(ShellTest, WithoutAReportFileTheProgramDoesNotStart) {
     ASSERT_EQ(ui.messageBoxes.shown().size(), 1u);
     EXPECT_EQ(ui.messageBoxes.shown()[0].caption, "Report File Error");
     EXPECT_EQ(ui.windows.newest(), nullptr) << "no window was made";
+}
+
+// Counts the size-parameter rows of the one-size default run in a report.
+std::size_t rowsOf(const std::string& report) {
+    std::size_t rows = 0;
+    for (std::size_t at = report.find("\r\n 1.000E+00"); at != std::string::npos; at = report.find("\r\n 1.000E+00", at + 1))
+        ++rows;
+    return rows;
+}
+
+TEST_F(ShellTest, AReportFolderRemovedMeanwhileIsMadeAgainWithTheReportSoFar) {
+    start();
+    chooseModel(rows::oneSizeParameter);
+    finishedRun();
+    const std::string first = contentsOf(report());
+    ASSERT_EQ(rowsOf(first), 1u);
+    fs::remove_all(work.path());
+
+    ui.messageBoxes.answer(Answer::Ok);
+    finishedRun();
+    ASSERT_EQ(ui.messageBoxes.shown().size(), 1u);
+    EXPECT_EQ(ui.messageBoxes.shown()[0].caption, "Report File Made Again");
+    EXPECT_NE(ui.messageBoxes.shown()[0].text.find(report().string()), std::string::npos);
+    const std::string both = contentsOf(report());
+    EXPECT_EQ(both.substr(0, first.size()), first) << "the report so far, then the new run";
+    EXPECT_EQ(rowsOf(both), 2u);
+
+    finishedRun();
+    EXPECT_EQ(ui.messageBoxes.shown().size(), 1u) << "told once";
+    EXPECT_EQ(rowsOf(contentsOf(report())), 3u);
+    main.reset();
+    EXPECT_FALSE(fs::exists(report())) << "the new file goes at the end like the first";
+}
+
+TEST_F(ShellTest, AReportThatCannotBeMadeAgainIsToldOnceAndCanStillBeSaved) {
+    start();
+    chooseModel(rows::oneSizeParameter);
+    finishedRun();
+    fs::remove_all(work.path());
+    writeFile(work.path(), "a file where the folder was");
+
+    ui.messageBoxes.answer(Answer::Ok);
+    finishedRun();
+    finishedRun();
+    ASSERT_EQ(ui.messageBoxes.shown().size(), 1u) << "told once, not at every run";
+    EXPECT_EQ(ui.messageBoxes.shown()[0].caption, "Report File Removed");
+    EXPECT_NE(ui.messageBoxes.shown()[0].text.find(report().string()), std::string::npos);
+
+    platform::scripted::TemporaryFolder elsewhere;
+    ui.fileDialogs.choose((elsewhere.path() / "kept.txt").string());
+    choose(command::fileSaveAs);
+    loop();
+    EXPECT_EQ(rowsOf(contentsOf(elsewhere.path() / "kept.txt")), 3u) << "no run was lost";
+    EXPECT_FALSE(main->dataChanged());
 }
 
 }  // namespace

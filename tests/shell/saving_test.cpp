@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 
 #include "model/model_table.h"
@@ -96,6 +97,7 @@ TEST_F(SavingTest, AnExistingFileIsReplacedOnlyOnYes) {
         SCOPED_TRACE(static_cast<int>(c.answer));
         const fs::path existing = work.path() / "existing.dat";
         writeFile(existing, "older data");
+        fs::permissions(existing, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
         finishedRun("new results\r\n");
         const std::string report = contentsOf(this->report());
         const std::size_t dialogsBefore = ui.fileDialogs.shown().size();
@@ -116,6 +118,9 @@ TEST_F(SavingTest, AnExistingFileIsReplacedOnlyOnYes) {
         EXPECT_EQ(ui.fileDialogs.shown().size() - dialogsBefore, static_cast<std::size_t>(c.dialogs));
         EXPECT_EQ(ui.fileDialogs.shown().back().initialName, "");
         EXPECT_EQ(contentsOf(existing), c.replaced ? report : "older data");
+        EXPECT_EQ(fs::status(existing).permissions(),
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read)
+            << "a replaced file keeps its permissions";
         EXPECT_EQ(contentsOf(this->report()), c.replaced ? "" : report);
         EXPECT_EQ(main->dataChanged(), !c.replaced);
     }
@@ -166,11 +171,40 @@ TEST_F(SavingTest, AWriteThatFailsHalfWayLeavesNoPartialFile) {
     EXPECT_NE(ui.messageBoxes.shown()[0].text.find("big.txt"), std::string::npos);
 }
 
+TEST_F(SavingTest, AReplacementThatFailsHalfWayKeepsTheOldFile) {
+    const fs::path existing = work.path() / "existing.dat";
+    writeFile(existing, "older data");
+    const std::string big(200000, 'x');
+    finishedRun(big);
+    saveAs(existing);
+    ui.messageBoxes.expect("Overwrite file: " + existing.string() + " ?", Answer::Yes);
+    ui.messageBoxes.answer(Answer::Ok);  // the failure
+    ui.fileDialogs.cancel();
+    {
+        FileSizeLimit fullDisk(65536);
+        loop();
+    }
+
+    EXPECT_EQ(contentsOf(existing), "older data");
+    EXPECT_EQ(contentsOf(report()), big);
+    EXPECT_TRUE(main->dataChanged());
+    ASSERT_EQ(ui.messageBoxes.shown().size(), 2u);
+    EXPECT_EQ(ui.messageBoxes.shown()[1].caption, "Results Not Saved");
+    EXPECT_NE(ui.messageBoxes.shown()[1].text.find("existing.dat"), std::string::npos);
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(work.path())) left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"existing.dat", "lumora.tmp"})) << "no half-written file is left";
+}
+
 TEST_F(SavingTest, NewAndResetDoNotLoseTheEarlierRunsText) {
+    // Answered No, the question lets the view go; the report file keeps the text all the same.
     finishedRun("before New\r\n");
+    ui.messageBoxes.expect("Do you want to save?", Answer::No);
     choose(command::fileNew);
     loop();
     finishedRun("before Reset\r\n");
+    ui.messageBoxes.expect("Do you want to save?", Answer::No);
     choose(command::reset);
     loop();
     EXPECT_FALSE(menu().sends(command::fileSave));

@@ -109,7 +109,8 @@ struct ShellTest : testing::Test {
         ui.pump.dispatchWaiting();
     }};
     platform::Services services{ui.messageBoxes, pump,       ui.dialogs,     ui.windows, ui.printers,
-                                ui.profiles,     ui.fileDialogs, ui.help,    ui.console, ui.system};
+                                ui.profiles,     ui.fileDialogs, ui.help,    ui.console, ui.system,
+                                ui.pictureFiles};
     ProgramState state;
     std::unique_ptr<MainWindow> main;
 };

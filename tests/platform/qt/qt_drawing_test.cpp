@@ -48,17 +48,18 @@ TEST(QtMemorySurface, HoldsTheLinesAndTextDrawnOnIt) {
         << "text hangs down from its top";
 }
 
-TEST(QtMemorySurface, CopiesAndStretchesPictures) {
+TEST(QtMemorySurface, CopiesPicturesAndClearsToWhite) {
     QtImageSurface source({40, 40});
     source.moveTo({0, 0});
     source.lineTo({39, 0});
     auto copy = source.createMemorySurface({80, 80});
     copy->copyFrom(source, {0, 0, 40, 40}, {10, 10});
-    copy->stretchFrom(source, {0, 0, 40, 40}, {0, 40, 80, 40});
     const QImage& picture = dynamic_cast<QtImageSurface&>(*copy).image();
     EXPECT_EQ(picture.pixel(30, 10), qRgb(0, 0, 0));
     EXPECT_TRUE(isWhite(picture.pixel(30, 11)));
-    EXPECT_EQ(picture.pixel(79, 40), qRgb(0, 0, 0)) << "stretched to twice the width";
+    EXPECT_TRUE(isWhite(picture.pixel(60, 10))) << "no wider than the source";
+    copy->clear();
+    EXPECT_EQ(inkIn(picture, QRect(0, 0, 80, 80)), 0);
 }
 
 std::string pdfText(const QString& file) {
@@ -95,10 +96,16 @@ TEST_F(QtPrinting, APdfPrinterWritesItsPagesToTheFileThePortNames) {
     printer->textOut({1, 1 + 2 * lineStep}, "         Lumora Results:");
     printer->endPage();
     printer->textOut({1, 1}, "        second page");
-    QtImageSurface picture({40, 40});
-    picture.moveTo({0, 20});
-    picture.lineTo({39, 20});
-    printer->stretchFrom(picture, {0, 0, 40, 40}, {100, 100 + lineStep, 80, 80});
+    // A window's drawing of 40 x 40 pixels placed on 80 x 80 printer pixels; its text keeps the
+    // screen's metrics.
+    FontMetrics measured;
+    printer->drawPicture({40, 40}, {100, 100 + lineStep, 80, 80}, [&](Surface& surface) {
+        measured = surface.fontMetrics();
+        surface.moveTo({0, 20});
+        surface.lineTo({39, 20});
+        surface.textOut({0, 0}, "graph");
+    });
+    EXPECT_EQ(measured, QtImageSurface({1, 1}).fontMetrics());
     printer->endPage();
     printer->endDocument();
 
@@ -106,6 +113,7 @@ TEST_F(QtPrinting, APdfPrinterWritesItsPagesToTheFileThePortNames) {
     std::string text = pdfText(file);
     EXPECT_NE(text.find("Lumora Results:"), std::string::npos) << text;
     EXPECT_NE(text.find("second page"), std::string::npos) << text;
+    EXPECT_NE(text.find("graph"), std::string::npos) << text;
     EXPECT_LT(text.find("Lumora Results:"), text.find('\f')) << "the title is on the first page";
     EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 2) << "two pages, no blank third";
     EXPECT_TRUE(boxes.shown().empty()) << "the file was the one asked for";

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QProgressBar>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 
@@ -113,6 +115,46 @@ TEST_F(QtWindowTest, PaintSurfacesCanBeCopiedFrom) {
     window->updateNow();
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(dynamic_cast<QtImageSurface&>(*picture).image().pixel(10, 3), qRgb(0, 0, 0));
+}
+
+}  // namespace
+}  // namespace lumora::platform::qt
+
+namespace lumora::platform::qt {
+namespace {
+
+TEST(QtStatusLine, ShowsProgressWithABarAndNoticesWithout) {
+    QtPlatform ui{resources::catalog()};
+    test::RecordingHandler handler;
+    WindowAttributes attributes{"status", {50, 50}, {560, 400}, "", "", {}, true, true};
+    attributes.statusLine = true;
+    std::unique_ptr<Window> window = ui.services().windows.create(attributes, handler);
+    window->show();
+    auto& qtWindow = dynamic_cast<QtWindow&>(*window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(qtWindow.frame()));
+    QStatusBar* line = qtWindow.frame()->statusBar();
+    auto* bar = line->findChild<QProgressBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(line->isVisible()) << "there from the start, so the client area keeps its size";
+    const Size client = window->clientSize();
+
+    window->showStatus({"Run: 3 of 4 sizes done   0.6 s", 3, 4});
+    EXPECT_EQ(line->currentMessage(), "Run: 3 of 4 sizes done   0.6 s");
+    EXPECT_TRUE(bar->isVisibleTo(line));
+    EXPECT_EQ(bar->value(), 3 * bar->maximum() / 4);
+    EXPECT_EQ(window->clientSize(), client);
+
+    window->showStatus({"Run stopped", 0, 0, true});
+    EXPECT_EQ(line->currentMessage(), "Run stopped");
+    EXPECT_FALSE(bar->isVisibleTo(line));
+    window->showStatus({});
+    EXPECT_EQ(line->currentMessage(), "");
+
+    // A window without a status line ignores it.
+    std::unique_ptr<Window> plain =
+        ui.services().windows.create({"plain", {50, 50}, {300, 200}, "", "", {}, false, true}, handler);
+    plain->showStatus({"nothing", 1, 2});
+    EXPECT_EQ(dynamic_cast<QtWindow&>(*plain).frame()->findChild<QStatusBar*>(), nullptr);
 }
 
 }  // namespace
