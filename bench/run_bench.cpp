@@ -69,19 +69,6 @@ public:
     void runEnded(GraphOffers) override {}
 };
 
-class MemoryFile final : public ReportFile {
-public:
-    std::optional<std::string> append(std::string_view text) override {
-        bytes += text;
-        return std::nullopt;
-    }
-    const std::string& path() const override { return path_; }
-    std::string bytes;
-
-private:
-    std::string path_ = "lumora.tmp";
-};
-
 // What the main window does with the progress reports: a text and a bar on its status line.
 class StatusLineProgress final : public ProgressListener {
 public:
@@ -146,7 +133,7 @@ struct Program {
     std::unique_ptr<platform::Window> window;
     ProgramState state;
     ReportLines lines;
-    MemoryFile file;
+    ReportInMemory file{"lumora.tmp"};
     NoBoxes boxes;
     NoMenus menus;
     bool dataChanged = false;

@@ -212,7 +212,10 @@ IntegrationResult Integration::run(platform::MessageBoxes& boxes, platform::Wind
         angles_.I2[j] = stored(static_cast<double>(C[j]) * s * F);
     }
 
-    if (positiveIerr_) boxes.show(ierrWarningBox(owner, IERR_));
+    if (positiveIerr_) {
+        boxes.show(ierrWarningBox(owner, IERR_));
+        result.warnedIerr = IERR_;
+    }
     return result;
 }
 

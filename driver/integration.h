@@ -33,8 +33,9 @@ struct IntegrationResult {
     ScatteringResults crossSections;  // per particle times the number density, in cm^2 per cm^3
     std::int64_t radiiUsed = 0;       // 2^levels + 1; the lower end counts even when R-MIN = 0
     bool convergenceReached = false;
-    float numberFactor = 0.0f;  // the N the results are scaled by; for the fog model the
-                                // number density that gives its liquid water content
+    std::int16_t warnedIerr = 0;  // the code the IERR warning named; 0 when none was shown
+    float numberFactor = 0.0f;    // the N the results are scaled by; for the fog model the
+                                  // number density that gives its liquid water content
 };
 
 // The sums, all 32-bit (each formula evaluated in double and rounded when stored):

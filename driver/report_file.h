@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace lumora {
 
@@ -17,6 +18,23 @@ public:
     virtual std::optional<std::string> append(std::string_view bytes) = 0;
     // The file's full path, as a message names it.
     virtual const std::string& path() const = 0;
+};
+
+// A report that stays in memory, for programs that keep no report file on disk (the batch
+// program, the run benchmark): appending never fails.
+class ReportInMemory final : public ReportFile {
+public:
+    explicit ReportInMemory(std::string path) : path_(std::move(path)) {}
+    std::optional<std::string> append(std::string_view text) override {
+        bytes += text;
+        return std::nullopt;
+    }
+    const std::string& path() const override { return path_; }
+
+    std::string bytes;
+
+private:
+    std::string path_;
 };
 
 // Writes the report line by line: each line and its CR LF in one append, checked at once. After

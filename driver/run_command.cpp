@@ -65,6 +65,9 @@ private:
     bool computeRangeSize(SetSize setSize);
     // The size graph's row i (1-based; sizes beyond the table's rows are not kept).
     void storeSizeRow(int i, float size, const ScatteringResults& q);
+    // The export tables, emptied for `sizes` rows and their angles, then one row and its angles.
+    void startTables(int sizes, bool crossSections);
+    void keepTableRow(float size, const ScatteringResults& q, std::int16_t IERR);
 
     void write(const std::vector<std::string>& lines);
     void writeAngularTable();
@@ -112,6 +115,7 @@ RunOutcome Run::execute() {
         }
         c_.state.settings.crossSectionOption = false;
     }
+    startTables(0, false);
 
     flags_.runInProgress = false;
     if (counters_.lastLineNo == 0) counters_.lastLineNo = -1;
@@ -153,6 +157,8 @@ std::optional<RunOutcome> Run::oneSizeParameter() {
     warnOnIerr();
     keepAngular();
 
+    startTables(1, false);
+    keepTableRow(v_.X, v_.results, v_.IERR);
     write(singleSizeHeading());
     writer_.line(sizeParameterRow(v_.X, v_.results, v_));
     view(viewSizeParameterRow(v_.X, v_.results, v_));
@@ -170,9 +176,11 @@ std::optional<RunOutcome> Run::sizeParameterRange() {
     const float dX = value(field::step);
     headingLines();
     sizes_.storedRows = 0;
+    startTables(sizes_.sizeCount, false);
     meter_.counts().sizeCount = sizes_.sizeCount;
     for (int i = 1; i <= sizes_.sizeCount; ++i) {
         if (!computeRangeSize([&] { v_.X = static_cast<float>(i - 1) * dX + X0; })) return stopPath();
+        keepTableRow(v_.X, v_.results, v_.IERR);
 
         if (i == 1 || NANG() > 0) write(rangeHeading());
         writer_.line(sizeParameterRow(v_.X, v_.results, v_));
@@ -202,6 +210,7 @@ std::optional<RunOutcome> Run::radii() {
     const bool crossSections = c_.state.settings.crossSectionOption;
     headingLines();
     sizes_.storedRows = 0;
+    startTables(sizes_.sizeCount, crossSections);
     meter_.counts().sizeCount = sizes_.sizeCount;
     for (int i = 1; i <= sizes_.sizeCount; ++i) {
         const bool computed = computeRangeSize([&] {
@@ -217,6 +226,7 @@ std::optional<RunOutcome> Run::radii() {
             q = {area(q.ext), area(q.sca), area(q.abs), area(q.bak)};
         }
         storeSizeRow(i, v_.R, q);
+        keepTableRow(v_.R, q, v_.IERR);
 
         if (i == 1 || NANG() > 0) write(radiusHeading(crossSections));
         writer_.line(radiusRow(v_.R, q, v_));
@@ -254,6 +264,9 @@ std::optional<RunOutcome> Run::distribution() {
     v_.radiiUsed = result.radiiUsed;
     v_.convergenceReached = result.convergenceReached;
     if (flags_.stopRequested) return stopPath();
+    startTables(1, false);
+    c_.state.run.tables.convergenceReached = result.convergenceReached;
+    keepTableRow(v_.wavelength, v_.results, result.warnedIerr);
 
     const std::string& modelName = c_.state.model.modelName[static_cast<std::size_t>(row())];
     c_.messageBoxes.show(distributionResultBox(owner_, v_.results, result.radiiUsed, modelName));
@@ -330,6 +343,29 @@ void Run::storeSizeRow(int i, float size, const ScatteringResults& q) {
     if (i > maxSizes) return;
     sizes_.rows[static_cast<std::size_t>(i)] = {size, q.ext, q.sca, q.abs, q.bak};
     sizes_.storedRows = static_cast<std::int16_t>(i);
+}
+
+void Run::startTables(int sizes, bool crossSections) {
+    RunTables& t = c_.state.run.tables;
+    t.modelRow = row();
+    t.crossSections = crossSections;
+    t.convergenceReached = true;
+    t.sizes.clear();
+    t.angles.clear();
+    // Room for the whole run now, so that no size allocates.
+    const auto rows = static_cast<std::size_t>(std::clamp(sizes, 0, maxSizes));
+    t.sizes.reserve(rows);
+    t.angles.reserve(rows * static_cast<std::size_t>(std::clamp<int>(NANG(), 0, maxAngles)));
+}
+
+void Run::keepTableRow(float size, const ScatteringResults& q, std::int16_t IERR) {
+    RunTables& t = c_.state.run.tables;
+    t.sizes.push_back({size, q, v_.M, v_.K, IERR});
+    const int sizeIndex = static_cast<int>(t.sizes.size());
+    const AngularArrays& a = c_.state.angles;
+    const auto count = static_cast<std::size_t>(std::clamp<int>(NANG(), 0, maxAngles));
+    for (std::size_t j = 0; j < count; ++j)
+        t.angles.push_back({sizeIndex, a.thetaDegrees[j], a.I1[j], a.I2[j], a.PFN[j]});
 }
 
 void Run::warnOnIerr() {

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace lumora {
 
@@ -90,11 +91,43 @@ struct RunValues {
     std::string kText = "          ";           // valueText10 of K
 };
 
+// One row of the last run's table of sizes: the size parameter X (one size or a range), the
+// radius R (radii) or the wavelength (a size distribution), then its four results as the report
+// shows them, the refractive index and the Mie routine's status (for a distribution, the code
+// its warning named, or 0).
+struct SizeTableRow {
+    float size = 0.0f;
+    ScatteringResults results;
+    float M = 0.0f;
+    float K = 0.0f;
+    std::int16_t IERR = 0;
+};
+
+// One angle of one size of the last run: sizeIndex is the 1-based row of the table of sizes.
+struct AngleTableRow {
+    int sizeIndex = 0;
+    float angle = 0.0f;  // degrees
+    float I1 = 0.0f;
+    float I2 = 0.0f;
+    float PFN = 0.0f;
+};
+
+// The numbers of the last run at full precision, for export: emptied when a run starts, one row
+// added per size as the report gets it, so a stopped run keeps the rows it reported.
+struct RunTables {
+    int modelRow = 0;                // the table row of the model computed
+    bool crossSections = false;      // radii reported as cross sections
+    bool convergenceReached = true;  // false after a distribution that did not converge
+    std::vector<SizeTableRow> sizes;
+    std::vector<AngleTableRow> angles;
+};
+
 struct RunData {
     RunFlags flags;
     RunCounters counters;
     SizeResults sizeResults;
     RunValues values;
+    RunTables tables;
 };
 
 }  // namespace lumora

@@ -16,31 +16,12 @@ public:
                   const DialogServices& services)
         : DataEntryProcedure(services), settings_(settings), print_(print), angles_(angles), profiles_(profiles) {}
 
-    void initialise(platform::Dialog& dialog) override {
-        dialog.setText(control::nang, settings_.nangText);
-        dialog.setText(control::ncheck, settings_.ncheckText);
-        dialog.setChecked(control::crossSections, settings_.crossSectionOption);
-    }
+    void initialise(platform::Dialog& dialog) override { fillOptions(dialog, settings_); }
 
 private:
     bool accept(platform::Dialog& dialog) override {
-        settings_.crossSectionOption = dialog.checked(control::crossSections);
-        EditReader reader(dialog);
-        const std::int16_t nang = reader.integer(control::nang, fieldName::nang);
-        const std::int16_t ncheck = reader.integer(control::ncheck, fieldName::ncheck);
         const MessageOwner owner = ownerOf(dialog);
-        if (!reader.allRead(owner)) return false;
-        const bool nangAccepted =
-            judge(owner, nang >= 0, messages::nangNegative) && judge(owner, nang <= maxAngles, messages::nangTooLarge);
-        // An NCHECK of 0 lets the scattering routine choose its own slice.
-        const bool ncheckAccepted = judge(owner, ncheck >= 0, messages::ncheckNegative);
-        if (!nangAccepted || !ncheckAccepted) return false;
-
-        settings_.NANG = nang;
-        settings_.nangText = settingText(nang);
-        settings_.NCHECK = ncheck;
-        settings_.ncheckText = settingText(ncheck);
-        buildAngleGrid(angles_, nang);
+        if (!takeOptions(dialog, owner, settings_, angles_)) return false;
         offerToSaveSettings(owner, messages::saveNangAndNcheck, profiles_, settings_, print_);
         return true;
     }
@@ -52,6 +33,32 @@ private:
 };
 
 }  // namespace
+
+void fillOptions(platform::Dialog& dialog, const Settings& settings) {
+    dialog.setText(control::nang, settings.nangText);
+    dialog.setText(control::ncheck, settings.ncheckText);
+    dialog.setChecked(control::crossSections, settings.crossSectionOption);
+}
+
+bool takeOptions(platform::Dialog& dialog, const MessageOwner& owner, Settings& settings, AngularArrays& angles) {
+    settings.crossSectionOption = dialog.checked(control::crossSections);
+    EditReader reader(dialog);
+    const std::int16_t nang = reader.integer(control::nang, fieldName::nang);
+    const std::int16_t ncheck = reader.integer(control::ncheck, fieldName::ncheck);
+    if (!reader.allRead(owner)) return false;
+    const bool nangAccepted =
+        judge(owner, nang >= 0, messages::nangNegative) && judge(owner, nang <= maxAngles, messages::nangTooLarge);
+    // An NCHECK of 0 lets the scattering routine choose its own slice.
+    const bool ncheckAccepted = judge(owner, ncheck >= 0, messages::ncheckNegative);
+    if (!nangAccepted || !ncheckAccepted) return false;
+
+    settings.NANG = nang;
+    settings.nangText = settingText(nang);
+    settings.NCHECK = ncheck;
+    settings.ncheckText = settingText(ncheck);
+    buildAngleGrid(angles, nang);
+    return true;
+}
 
 platform::DialogOutcome runOptionsDialog(Settings& settings, const PrintSettings& print, AngularArrays& angles,
                                          platform::Profiles& profiles, const DialogServices& services) {

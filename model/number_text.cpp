@@ -1,6 +1,8 @@
 #include "model/number_text.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -192,6 +194,13 @@ std::string integerText(long long value, int width) {
     std::string text = value < 0 ? "-" : "";
     appendDecimal(text, magnitude);
     return padLeft(std::move(text), width);
+}
+
+std::string fullPrecisionText(float value) {
+    // std::to_chars never consults the locale.
+    std::array<char, 32> text{};
+    const auto end = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::general, 9).ptr;
+    return std::string(text.data(), end);
 }
 
 }  // namespace lumora

@@ -43,6 +43,10 @@ std::string valueText10(float value);
 // NaN and the infinities as in exponentText. Example: fixedText(90, 7, 2) is "  90.00".
 std::string fixedText(double value, int width, int decimals);
 
+// A 32-bit value with 9 significant digits, as printf's "%.9g" gives it in the "C" locale (enough
+// to read back the same float): "1.41999996", "2.5e-05", "10"; "nan", "inf" and "-inf".
+std::string fullPrecisionText(float value);
+
 // Decimal integer, "-" for negative values, padded on the left with blanks to `width`, never cut.
 std::string integerText(long long value, int width);
 

@@ -11,6 +11,7 @@ namespace command {
 inline constexpr platform::CommandId fileNew = 101;
 inline constexpr platform::CommandId fileSave = 103;
 inline constexpr platform::CommandId fileSaveAs = 104;
+inline constexpr platform::CommandId fileExport = 107;  // "&Export Results..."
 inline constexpr platform::CommandId filePrint = 106;
 inline constexpr platform::CommandId fileExit = 105;
 inline constexpr platform::CommandId modelSingleSize = 110;

@@ -17,9 +17,13 @@ constexpr MenuEntry popup(std::string_view text, std::span<const MenuEntry> entr
 }
 
 constexpr std::array fileEntries{
-    item("&New", command::fileNew),           item("&Save", command::fileSave),
-    item("Save &as...", command::fileSaveAs), separator(),
-    item("&Print...", command::filePrint),    separator(),
+    item("&New", command::fileNew),
+    item("&Save", command::fileSave),
+    item("Save &as...", command::fileSaveAs),
+    item("&Export Results...", command::fileExport),
+    separator(),
+    item("&Print...", command::filePrint),
+    separator(),
     item("E&xit", command::fileExit),
 };
 

@@ -9,3 +9,4 @@ bash "$LUMORA_ROOT/scripts/ensure-packages.sh" "${LUMORA_BUILD_PACKAGES[@]}" "${
 build_tree "$LUMORA_ROOT/build/release" -DCMAKE_BUILD_TYPE=Release -DLUMORA_BUILD_TESTS=OFF -DLUMORA_BUILD_BENCHMARKS=ON
 "$LUMORA_ROOT/build/release/bench/bench_miegxf" "$@"
 "$LUMORA_ROOT/build/release/bench/bench_run" "$@"
+bash "$LUMORA_ROOT/bench/batch_start.sh" "$LUMORA_ROOT/build/release"

@@ -17,6 +17,7 @@ void dispatchCommand(platform::CommandId id, MainWindow& window) {
         case command::reset: resetCommand(window); return;
         case command::fileSave:
         case command::fileSaveAs: saveCommand(window); return;
+        case command::fileExport: exportCommand(window); return;
         case command::filePrint:
             printResults(window.reportLines(), window.services().profiles, window.services().printers);
             return;

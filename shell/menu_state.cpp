@@ -37,6 +37,8 @@ MenuState menuStateFor(const MenuOffers& offers, int modelMenuPosition) {
 void applyMenuState(platform::Menu& menu, const MenuState& state) {
     menu.enableCommand(command::fileNew, state.fileNew);
     for (auto id : reportCommands) menu.enableCommand(id, state.report);
+    // Export Results writes the run that Save would save, so it is offered exactly with Save.
+    menu.enableCommand(command::fileExport, state.report);
     for (auto at : setUpAndRunPositions) menu.enableTopLevel(at, state.setUpAndRun);
     for (auto id : sizeGraphCommands) menu.enableCommand(id, state.sizeGraphs);
     menu.enableCommand(command::graphPhaseFunction, state.phaseGraph);

@@ -19,7 +19,7 @@ struct MenuOffers {
 // The enabled state of every command whose state ever changes, and the model check mark.
 struct MenuState {
     bool fileNew = true;
-    bool report = false;      // Save, Save as, Print
+    bool report = false;      // Save, Save as, Print, and Export Results with Save
     bool setUpAndRun = true;  // the top-level entries Model, Options, Graph, Reset and Run
     bool sizeGraphs = false;
     bool phaseGraph = false;

@@ -182,11 +182,20 @@ FileResult ReportFileOnDisk::copyTo(int target) const {
             return written;
         offset += got;
     }
-    if (::fsync(target) != 0) return failure(errno);
     return {};
 }
 
 FileResult ReportFileOnDisk::saveAs(const fs::path& target, SaveTarget kind) {
+    FileResult result = writeFile(target, kind, [this](int out) { return copyTo(out); });
+    if (result.status == FileStatus::ok && ::ftruncate(descriptor_, 0) != 0) {
+        result = failure(errno);
+        // A replaced file is complete and stays; a new one goes again.
+        if (kind == SaveTarget::newFile) ::unlink(target.c_str());
+    }
+    return result;
+}
+
+FileResult writeFile(const fs::path& target, SaveTarget kind, const std::function<FileResult(int descriptor)>& fill) {
     const bool replacing = kind == SaveTarget::replaceExisting;
     fs::path written = target;
     int out = -1;
@@ -201,14 +210,17 @@ FileResult ReportFileOnDisk::saveAs(const fs::path& target, SaveTarget kind) {
         out = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     }
     if (out < 0) return failure(errno);
-    FileResult result = copyTo(out);
+    FileResult result = fill(out);
+    if (result.status == FileStatus::ok && ::fsync(out) != 0) result = failure(errno);
     if (::close(out) != 0 && result.status == FileStatus::ok) result = failure(errno);
     if (result.status == FileStatus::ok && replacing && ::rename(written.c_str(), target.c_str()) != 0)
         result = failure(errno);
-    if (result.status == FileStatus::ok && ::ftruncate(descriptor_, 0) != 0) result = failure(errno);
-    // After the rename the temporary name is gone and the saved file stays.
     if (result.status != FileStatus::ok) ::unlink(written.c_str());
     return result;
+}
+
+FileResult writeFile(const fs::path& target, SaveTarget kind, std::string_view bytes) {
+    return writeFile(target, kind, [bytes](int out) { return writeAll(out, bytes); });
 }
 
 }  // namespace lumora::shell

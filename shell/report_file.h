@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +25,15 @@ struct FileResult {
     FileStatus status = FileStatus::ok;
     std::string reason;
 };
+
+// Writes the file `target` by `fill` (given the file's descriptor), flushed to disk and closed. A
+// new file is made under its name (which must be free); an existing one is replaced by a file
+// written beside it first, with its permissions, and renamed over it once complete. On failure
+// whatever was written is removed and an existing file stays as it was.
+FileResult writeFile(const std::filesystem::path& target, SaveTarget kind,
+                     const std::function<FileResult(int descriptor)>& fill);
+// The same with `bytes` as the whole content.
+FileResult writeFile(const std::filesystem::path& target, SaveTarget kind, std::string_view bytes);
 
 // The report file that the runs append to, from start-up to the end of the program. Its full
 // path is fixed when it is made, and the program holds an exclusive lock on it all the time, so

@@ -48,7 +48,7 @@ SaveOutcome saveResults(SaveContext& context, OverwriteCancel cancel) {
         Permission permission = overwriteCheck(context, target, cancel);
         if (permission == Permission::stop) return SaveOutcome::notSaved;
         if (permission == Permission::chooseAgain) continue;
-        FileResult result = context.report.saveAs(
+        FileResult result = context.write(
             target, permission == Permission::replace ? SaveTarget::replaceExisting : SaveTarget::newFile);
         if (result.status == FileStatus::ok) return SaveOutcome::saved;
         context.messageBoxes.show(saveFailed(context.owner, target.string(), result.reason));

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <filesystem>
+#include <functional>
+
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "shell/report_file.h"
@@ -21,7 +24,9 @@ struct SaveContext {
     platform::FileDialogs& fileDialogs;
     platform::MessageBoxes& messageBoxes;
     platform::WindowHandle owner;
-    ReportFileOnDisk& report;
+    ReportFileOnDisk& report;  // never chosen as the target
+    // Writes what is saved into the file at the path given (writeFile).
+    std::function<FileResult(const std::filesystem::path&, SaveTarget)> write;
 };
 
 // The Save-As procedure: asks for a name until the report is saved or the user cancels. An

@@ -42,6 +42,7 @@ TEST(MenuTexts, MainMenu) {
                                          "  &New 101",
                                          "  &Save 103",
                                          "  Save &as... 104",
+                                         "  &Export Results... 107",
                                          "  ---",
                                          "  &Print... 106",
                                          "  ---",
