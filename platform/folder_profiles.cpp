@@ -116,8 +116,10 @@ ProfileStatus FolderProfiles::writePrivate(std::string_view file, std::string_vi
     auto path = pathOf(file);
     FileText old = readWhole(path);
     if (old.state == ProfileFile::Unreadable) return ProfileStatus::Failed;  // rewriting would lose it
-    return replaceWhole(path, profile_text::withValue(old.content, section, key, value)) ? ProfileStatus::Written
-                                                                                         : ProfileStatus::Failed;
+    std::string content = profile_text::withValue(old.content, section, key, value);
+    // A file past the size limit could not be read back, so every later start and save would fail.
+    if (content.size() > maxProfileBytes) return ProfileStatus::Failed;
+    return replaceWhole(path, content) ? ProfileStatus::Written : ProfileStatus::Failed;
 }
 
 std::string FolderProfiles::readSystem(std::string_view section, std::string_view key, std::string_view defaultValue,

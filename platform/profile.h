@@ -10,7 +10,8 @@ enum class ProfileStatus {
     Written,  // the key holds the new value on disk
     Failed,   // nothing was changed: the folder or file could not be written, or the key or value
               // would not fit a line of the file (a line break, or "=" or "[" in the key, or blanks
-              // around the section or key), or the file there cannot be read
+              // around the section or key), or the file there cannot be read, or the write would
+              // take it past maxProfileBytes
 };
 
 // What is on disk under a settings file's name.

@@ -303,9 +303,11 @@ void checkWriting(platform::FolderProfiles& profiles, const Settings& settings, 
         check(describe(file) == settingsBefore, "a settings file that cannot be read was replaced");
         return;
     }
-    // A write that takes a file at the size limit past it still goes through, and the file is
-    // unreadable from then on. Remove this once the writer refuses such a write.
-    if (spec.kind == Kind::atLimit) return;
+    std::error_code noFile;
+    const std::uintmax_t size = fs::file_size(file, noFile);
+    check(noFile || size <= platform::maxProfileBytes, "writing took the settings file past its size limit");
+    // A file at the size limit refuses the writes that would make it longer; it stays readable.
+    if (spec.kind == Kind::atLimit && written == platform::ProfileStatus::Failed) return;
     check(written == platform::ProfileStatus::Written, "writing a regular settings file failed");
     const std::optional<std::string> before = spec.text();
     const std::optional<std::string> after = contentOf(file);

@@ -135,6 +135,18 @@ TEST_F(SettingsFiles, AFileOfOneMebibyteIsReadAndOneByteMoreIsNot) {
     EXPECT_TRUE(fileText("LUMORA.INI") == content + "\n") << "the file is left as it was";
 }
 
+TEST_F(SettingsFiles, AWriteThatWouldTakeTheFilePastTheLimitIsRefused) {
+    const std::string entries = "[lumora]\nxscale=2\n;";
+    const std::string content = entries + std::string(maxProfileBytes - entries.size() - 1, 'x') + "\n";
+    writeFile("LUMORA.INI", content);
+    EXPECT_EQ(profiles.writePrivate("LUMORA.INI", "lumora", "ncheck", " 20"), ProfileStatus::Failed);
+    EXPECT_TRUE(fileText("LUMORA.INI") == content) << "the file is left as it was";
+    EXPECT_EQ(profiles.privateFile("LUMORA.INI"), ProfileFile::Readable);
+    EXPECT_EQ(profiles.writePrivate("LUMORA.INI", "lumora", "xscale", "3"), ProfileStatus::Written)
+        << "a write that keeps the size within the limit still goes through";
+    EXPECT_EQ(read("xscale"), "3");
+}
+
 TEST_F(SettingsFiles, AnUnwritableFolderIsReportedAsAFailure) {
     std::ofstream(folder.path() / "blocker") << "a file where the folder should be";
     FolderProfiles blocked(folder.path() / "blocker" / "lumora", {});
