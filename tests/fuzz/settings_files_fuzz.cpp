@@ -81,7 +81,7 @@ const fs::path& folder() {
 
 enum class Kind { regular, absent, folder, pipe, endless, tooLarge, atLimit };
 
-struct FileSpec {
+struct FilePlan {
     Kind kind = Kind::regular;
     std::string content;
 
@@ -108,7 +108,7 @@ Kind chooseKind(FuzzedDataProvider& input) {
 
 // Puts the file there; the two sizes around the limit end the content with a line of
 // semicolons, which names no entry (and, unlike blanks, is quick to look past).
-void place(const fs::path& path, FileSpec& file) {
+void place(const fs::path& path, FilePlan& file) {
     const auto padTo = [&](std::size_t size) {
         file.content += '\n';
         if (file.content.size() < size) file.content.append(size - file.content.size(), ';');
@@ -204,19 +204,19 @@ bool oneBadFileMessage(const RecordingBoxes& boxes) {
 }
 
 // Reads LUMORA.INI as at start-up and checks the outcome against the file's contents.
-void checkReading(const platform::Profiles& profiles, const FileSpec& spec) {
+void checkReading(const platform::Profiles& profiles, const FilePlan& plan) {
     RecordingBoxes boxes;
     Settings settings;
     PrintSettings print;
     const SettingsFileStatus status = readSettings(profiles, MessageOwner(boxes, mainWindow), settings, print);
     const bool unchanged = sameSettings(settings, Settings{}) && samePrint(print, PrintSettings{});
-    if (spec.unreadable()) {
+    if (plan.unreadable()) {
         check(status == SettingsFileStatus::unreadable, "a file that cannot be read is not taken as unreadable");
         check(oneBadFileMessage(boxes), "an unreadable file without its one message over the main window");
         check(unchanged, "an unreadable file changed settings");
         return;
     }
-    const std::optional<std::string> file = spec.text();
+    const std::optional<std::string> file = plan.text();
 
     // The print settings are read with the 12 characters they are written in, NANG and NCHECK
     // with 8.
@@ -291,14 +291,14 @@ void chooseSettings(FuzzedDataProvider& input, Settings& settings, PrintSettings
 
 // Writes the settings and reads them back; checks that nothing else changed.
 void checkWriting(platform::FolderProfiles& profiles, const Settings& settings, PrintSettings print,
-                  const FileSpec& spec) {
+                  const FilePlan& plan) {
     const fs::path file = folder() / settingsFileName;
     const fs::path systemFile = folder() / platform::FolderProfiles::systemProfileName;
     const std::string settingsBefore = describe(file), systemBefore = describe(systemFile);
     const platform::ProfileStatus written = writeSettings(profiles, settings, print);
     check(describe(systemFile) == systemBefore, "writing the settings file changed the system profile");
     check(!fs::exists(fs::symlink_status(fs::path(file).concat(".new"))), "writing left its temporary file behind");
-    if (spec.unreadable()) {
+    if (plan.unreadable()) {
         check(written == platform::ProfileStatus::Failed, "a settings file that cannot be read was written");
         check(describe(file) == settingsBefore, "a settings file that cannot be read was replaced");
         return;
@@ -307,9 +307,9 @@ void checkWriting(platform::FolderProfiles& profiles, const Settings& settings, 
     const std::uintmax_t size = fs::file_size(file, noFile);
     check(noFile || size <= platform::maxProfileBytes, "writing took the settings file past its size limit");
     // A file at the size limit refuses the writes that would make it longer; it stays readable.
-    if (spec.kind == Kind::atLimit && written == platform::ProfileStatus::Failed) return;
+    if (plan.kind == Kind::atLimit && written == platform::ProfileStatus::Failed) return;
     check(written == platform::ProfileStatus::Written, "writing a regular settings file failed");
-    const std::optional<std::string> before = spec.text();
+    const std::optional<std::string> before = plan.text();
     const std::optional<std::string> after = contentOf(file);
     check(after.has_value(), "the settings file is not there after writing");
     for (const fuzz::Entry& entry : fuzz::entriesOf(before.value_or(""))) {
@@ -334,11 +334,11 @@ void checkWriting(platform::FolderProfiles& profiles, const Settings& settings, 
     }
 }
 
-void checkPrinter(const platform::Profiles& profiles, const FileSpec& spec) {
+void checkPrinter(const platform::Profiles& profiles, const FilePlan& plan) {
     RecordingPrinters printers;
     check(platform::findPrinter(profiles, printers) == nullptr, "a printer that does not exist opened");
     check(printers.opened.size() == 1, "not exactly one printer looked for");
-    const std::optional<std::string> system = spec.text();
+    const std::optional<std::string> system = plan.text();
     std::optional<std::string> named =
         system ? platform::profile_text::findValue(*system, "windows", "device") : std::nullopt;
     std::string description = named.value_or(std::string(defaultPrinter)).substr(0, 80);
@@ -357,8 +357,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view whole(reinterpret_cast<const char*>(data), size);
     const auto firstMark = whole.find('\xFF');
     const auto secondMark = firstMark == whole.npos ? whole.npos : whole.find('\xFF', firstMark + 1);
-    FileSpec settingsFile{Kind::regular, std::string(whole.substr(0, firstMark))};
-    FileSpec systemFile{
+    FilePlan settingsFile{Kind::regular, std::string(whole.substr(0, firstMark))};
+    FilePlan systemFile{
         Kind::regular,
         std::string(firstMark == whole.npos ? "" : whole.substr(firstMark + 1, secondMark - firstMark - 1))};
     const std::string_view choices = secondMark == whole.npos ? "" : whole.substr(secondMark + 1);
